@@ -7,10 +7,12 @@
 #include "app/calendar/CalendarObjectEditor.h"
 #include "app/calendar/CalendarSettingsView.h"
 #include "app/calendar/JournalDayAgendaView.h"
+#include "app/compose/JournalComposeView.h"
+#include "app/library/LibraryColumns.h"
+#include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/library/LibraryWindowModel.h"
-#include "app/library/LibrarySidebarModel.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
@@ -20,6 +22,7 @@
 #include "core/foundation/WallClock.h"
 #include "core/net/SyncError.h"
 #include "tests/support/FakeKeychain.h"
+#include "tests/support/WaitLimit.h"
 
 #include <QAbstractButton>
 #include <QFuture>
@@ -356,7 +359,14 @@ QWidget *agendaBesideAnEntry(ScreenContext &context)
     QWidget *window = agendaAcrossMonths(context, false);
     auto *shown = static_cast<MainWindow *>(window);
     shown->libraryView()->viewModel().composeEntry(false);
-    QTest::qWait(300);
+    // The picture shows the composer once its draft is open.
+    QTest::qWaitFor(
+        [shown] {
+            auto *composer =
+                qobject_cast<JournalComposeView *>(shown->libraryView()->columns()->detailWidget());
+            return composer && composer->model().draftReady();
+        },
+        test::waitLimitMs);
     return window;
 }
 

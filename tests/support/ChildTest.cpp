@@ -1,5 +1,7 @@
 #include "tests/support/ChildTest.h"
 
+#include "tests/support/WaitLimit.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -105,7 +107,7 @@ bool WindowManagerDisplay::start()
         m_error = QStringLiteral("Xvfb does not start");
         return false;
     }
-    const QDeadlineTimer deadline(20000);
+    const QDeadlineTimer deadline(waitLimitMs);
     while (!server.canReadLine() && !deadline.hasExpired() && server.state() == QProcess::Running)
         server.waitForReadyRead(200);
     const QString number = QString::fromLatin1(server.readLine()).trimmed();

@@ -1,5 +1,7 @@
 #include "tests/support/KeyringSession.h"
 
+#include "tests/support/WaitLimit.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,8 @@ namespace brivalen::test {
 
 namespace {
 
-constexpr int startMilliseconds = 15000;
+// How long the bus and the daemons are given to come up and answer: what a loaded machine needs.
+constexpr int startMilliseconds = waitLimitMs;
 // The keyring's own password; it protects only the test's throwaway keyring.
 constexpr char unlockPassword[] = "brivalen-test-keyring";
 

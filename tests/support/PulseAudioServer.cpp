@@ -1,5 +1,7 @@
 #include "tests/support/PulseAudioServer.h"
 
+#include "tests/support/WaitLimit.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -76,7 +78,7 @@ bool PulseAudioServer::start()
     QElapsedTimer timer;
     timer.start();
     while (!pactl({QStringLiteral("info")})) {
-        if (m_daemon.state() == QProcess::NotRunning || timer.elapsed() > 10000) {
+        if (m_daemon.state() == QProcess::NotRunning || timer.elapsed() > waitLimitMs) {
             m_error = QStringLiteral("pulseaudio did not answer: ") +
                       QString::fromLocal8Bit(m_daemon.readAll()).left(400);
             return false;
@@ -110,13 +112,11 @@ void PulseAudioServer::play(const QString &path)
     m_player.waitForStarted(5000);
 }
 
-void PulseAudioServer::waitForPlayback(int milliseconds)
+bool PulseAudioServer::waitForPlayback(int milliseconds)
 {
     // Keeps the event loop running: recorders receive their data through it.
-    QElapsedTimer timer;
-    timer.start();
-    while (m_player.state() != QProcess::NotRunning && timer.elapsed() < milliseconds)
-        QTest::qWait(50);
+    return QTest::qWaitFor([this] { return m_player.state() == QProcess::NotRunning; },
+                           milliseconds);
 }
 
 } // namespace brivalen::test

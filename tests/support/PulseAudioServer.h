@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/WaitLimit.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,7 +25,8 @@ public:
     QString speak(const QString &sentence, const QString &wavePath);
     // Plays a file into the null sink (paplay), in the background, optionally in a loop.
     void play(const QString &path);
-    void waitForPlayback(int milliseconds = 30000);
+    // Waits for the playback to end, the event loop running; false if it never ends.
+    bool waitForPlayback(int milliseconds = waitLimitMs);
 
 private:
     bool pactl(const QStringList &arguments);

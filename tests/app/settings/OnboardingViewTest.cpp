@@ -293,8 +293,9 @@ TEST_F(OnboardingAppTest, AFirstLaunchWithAudioFilesWelcomesThenImports)
     MainWindow *window = app->mainWindows().constFirst();
     LibraryViewModel &model = window->libraryView()->viewModel();
     ASSERT_TRUE(test::waitFor([&] { return model.model() && !model.model()->isLoading(); }));
-    // The 0.6 s the window waits for after a closed sheet have passed too.
-    QTest::qWait(700);
+    // What the window put off until a closed sheet was out of the way has run too.
+    ASSERT_TRUE(test::waitFor([&] { return model.actionsWaitingForUnobstructed() == 0; }));
+    QCoreApplication::processEvents();
     QDialog *welcome = sheet(*app);
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(welcome->isVisible());

@@ -318,7 +318,7 @@ TEST_F(BrivalenAppTest, AnImportNeverSuspectsItsOwnFilesAndASecondOneNamesTheMat
             << row.key().toStdString() << ": " << row.value().toStdString();
     const QPointer<ImportView> closing = first;
     first->close();
-    QTRY_VERIFY(!closing || !closing->isVisible());
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !closing || !closing->isVisible(); }));
 
     // The same files again: each is suspected of being the memo it became, and left out.
     app.handleRequest(QStringList{QStringLiteral("brivalen")} + files);

@@ -3,6 +3,7 @@
 #include "app/shell/MainWindow.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/app/services/AppPoolsWait.h"
 #include "tests/support/TestWait.h"
 
 #include <QAbstractButton>
@@ -164,11 +165,12 @@ TEST_F(IdleTest, NothingKeepsItselfBusyWhileNobodyTouchesTheApplication)
 
     // What opening the windows started ends first: a moment after each window loads its journal,
     // the journal is indexed in full in the background, and every window shows the result once.
-    // Counted while it lands, that one refresh of three windows looks like a window kept busy.
+    // Counted while it lands, that one refresh of three windows looks like a window kept busy. A
+    // quiet spell while the pools still build it is not the end.
     for (int spell = 0; spell < 20; ++spell) {
         BusyWork work;
         QTest::qWait(500);
-        if (work.busy(0).filter(QStringLiteral(" repaint")).isEmpty())
+        if (work.busy(0).filter(QStringLiteral(" repaint")).isEmpty() && appPoolsIdle())
             break;
     }
 

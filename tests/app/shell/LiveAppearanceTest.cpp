@@ -9,6 +9,7 @@
 #include "app/services/AppEnvironment.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/app/services/AppPoolsWait.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
@@ -164,8 +165,9 @@ protected:
     {
         AppSettings::shared().setValue(QLatin1String(AppSettings::appearance),
                                        QString::fromLatin1(appearance));
+        // The palette reaches the widgets as the setting changes; what they posted is delivered.
+        QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
-        QTest::qWait(100);
     }
 
     // The texts of a view whose colour does not stand out from their background; checked
@@ -359,7 +361,8 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
         QWidget *root = shown.open();
         ASSERT_TRUE(root) << shown.name;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(root->window())) << shown.name;
-        QTest::qWait(100);
+        // What the view reads once shown is in it before it is looked at.
+        ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle()) << shown.name;
         QStringList faults;
         QStringList checked;
         for (const char *appearance : {"light", "dark", "light"}) {
@@ -375,7 +378,7 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
                 << checked.join(u',').toStdString();
         }
         shown.close();
-        QTest::qWait(100);
+        ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle()) << shown.name;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "app/workspace/JournalKnowledgeWorkspaceView.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/app/services/AppPoolsWait.h"
 #include "tests/app/shell/AppearanceWalk.h"
 #include "tests/app/shell/LanguageWalk.h"
 #include "tests/core/vault/VaultFixtures.h"
@@ -304,7 +305,7 @@ protected:
         QCoreApplication::processEvents();
         all << visibleTexts(m_window);
         clickSidebar(SidebarItem::calendar());
-        QTest::qWait(50);
+        EXPECT_TRUE(brivalen::test::waitForAppPoolsIdle());
         all << visibleTexts(m_window);
         all << visibleTexts(m_app->settingsWindow());
         return all;
@@ -439,8 +440,8 @@ protected:
                 << "no case opens sheet " << int(sheet);
     }
 
-    // The sheet once shown, with what it loads once shown (given this many milliseconds).
-    QDialog *shownSheet(Sheet sheet, int loading = 100)
+    // The sheet once shown, with what it reads on the pools once shown.
+    QDialog *shownSheet(Sheet sheet)
     {
         QDialog *dialog = nullptr;
         if (!brivalen::test::waitFor([&] {
@@ -448,7 +449,8 @@ protected:
                 return dialog && dialog->isVisible();
             }))
             return nullptr;
-        QTest::qWait(loading);
+        if (!brivalen::test::waitForAppPoolsIdle())
+            return nullptr;
         // The trash is read on the pool: it is compared once it shows what it holds.
         if (const auto *trash = qobject_cast<const TrashView *>(dialog))
             EXPECT_TRUE(brivalen::test::waitFor([trash] {
@@ -666,7 +668,7 @@ protected:
             states.append({QStringLiteral("the sheet ") + QLatin1String(sheet.name),
                            [this, sheet] {
                                sheet.open();
-                               ASSERT_TRUE(shownSheet(sheet.sheet, 20));
+                               ASSERT_TRUE(shownSheet(sheet.sheet));
                            },
                            [this, sheet] { closeSheet(sheet.sheet); }});
         return states;

@@ -65,7 +65,7 @@ TEST(LockScreenRecordingScenarioTest, aShortcutUsedWhileLockedRecordsAMemoBehind
     ASSERT_EQ(app.recording().state(), RecordingController::State::recording);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return app.recording().elapsed() > 0; }));
     server.play(speech);
-    server.waitForPlayback();
+    ASSERT_TRUE(server.waitForPlayback());
     QTest::qWait(300);
 
     QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),

@@ -155,7 +155,7 @@ TEST_F(ProvidedItemsTest, TheDictaphoneIsDisabledWithOnlyTheSettingsInFront)
 TEST_F(ProvidedItemsTest, HelpAndSettingsOpenOverTheMainWindow)
 {
     m_window->move(300, 200);
-    QTest::qWait(50);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_window->pos() == QPoint(300, 200); }));
     const QPoint centre = m_window->frameGeometry().center();
     trigger("menu.help");
     trigger("menu.settings");

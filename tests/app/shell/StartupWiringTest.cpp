@@ -221,10 +221,9 @@ TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
     EXPECT_FALSE(CaptureRequests::shared().pending()) << "the window took the request";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     ASSERT_FALSE(sheet->startupError()) << sheet->startupError()->toStdString();
-    for (int waited = 0; app.recording().elapsed() == 0 && waited < 5000; waited += 50)
-        QTest::qWait(50);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return app.recording().elapsed() > 0; }));
     server.play(speech);
-    server.waitForPlayback();
+    ASSERT_TRUE(server.waitForPlayback());
     QTest::qWait(300);
 
     QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),

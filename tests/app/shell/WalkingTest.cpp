@@ -3,6 +3,7 @@
 #include "app/services/AppSettings.h"
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/app/services/AppPoolsWait.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestDates.h"
 #include "tests/support/TestFiles.h"
@@ -94,11 +95,13 @@ protected:
         model().selectSection(LibraryViewModel::WorkspaceSection::all);
         AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
                                        QStringLiteral("system"));
-        QTest::qWait(50);
+        brivalen::test::waitForAppPoolsIdle();
         m_window->activateWindow();
         QTest::qWaitForWindowActive(m_window);
-        // What waited for the window to be uncovered has run before the next item.
+        // What waited for the window to be uncovered has run, and what it read has landed, before
+        // the next item.
         brivalen::test::waitFor([&] { return model().actionsWaitingForUnobstructed() == 0; });
+        brivalen::test::waitForAppPoolsIdle();
     }
 
     // Runs what the user does and waits for a visible change; false when nothing changed. A
@@ -214,7 +217,7 @@ protected:
             if (!sidebar().tree()->selectionModel()->isSelected(index))
                 return;
             model().selectSection(section);
-            QTest::qWait(100);
+            brivalen::test::waitForAppPoolsIdle();
         }
     }
 };

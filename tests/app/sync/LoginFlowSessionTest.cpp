@@ -97,11 +97,13 @@ protected:
             });
         session->run(address, [this](SyncReply<NextcloudLoginFlow::Credentials> r) { reply = r; });
     }
-    // Waits for the worker's answer to the request in flight.
+    // Waits for the worker's answer to the request in flight: the session has ended or has
+    // scheduled its next poll.
     void waitForPolls(int count)
     {
         ASSERT_TRUE(brivalen::test::waitFor([&] { return client->pollCount() >= count; }));
-        QTest::qWait(20);
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return reply.has_value() || scheduler.pendingCount() > 0; }));
     }
     template <typename Error> void expectFailure()
     {
@@ -128,11 +130,11 @@ TEST_F(LoginFlowSessionTest, PollsEveryThreeSecondsUntilGranted)
 {
     client->pollStatuses = {404, 404, 200};
     start();
-    waitForPolls(1);
+    ASSERT_NO_FATAL_FAILURE(waitForPolls(1));
     scheduler.advance(2999ms);
     EXPECT_EQ(client->pollCount(), 1);
     scheduler.advance(1ms);
-    waitForPolls(2);
+    ASSERT_NO_FATAL_FAILURE(waitForPolls(2));
     scheduler.advance(3s);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return reply.has_value(); }));
     EXPECT_TRUE(reply->succeeded());
@@ -142,10 +144,10 @@ TEST_F(LoginFlowSessionTest, PollsEveryThreeSecondsUntilGranted)
 TEST_F(LoginFlowSessionTest, ClosingThePageEndsTheLoginAfterThePollThatFollows)
 {
     start();
-    waitForPolls(1);
+    ASSERT_NO_FATAL_FAILURE(waitForPolls(1));
     browser.closed();
     scheduler.advance(3s);
-    expectFailure<LoginFlowError>();
+    ASSERT_NO_FATAL_FAILURE(expectFailure<LoginFlowError>());
     EXPECT_EQ(client->pollCount(), 2);
     try {
         std::rethrow_exception(reply->error);
@@ -159,7 +161,7 @@ TEST_F(LoginFlowSessionTest, AGrantJustBeforeThePageClosesIsStillCollected)
 {
     client->pollStatuses = {404, 200};
     start();
-    waitForPolls(1);
+    ASSERT_NO_FATAL_FAILURE(waitForPolls(1));
     browser.closed();
     scheduler.advance(3s);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return reply.has_value(); }));
@@ -170,21 +172,21 @@ TEST_F(LoginFlowSessionTest, AnExpiredRequestOrTheDeadlineEndsTheLogin)
 {
     client->pollStatuses = {410};
     start();
-    expectFailure<LoginFlowError>();
+    ASSERT_NO_FATAL_FAILURE(expectFailure<LoginFlowError>());
     EXPECT_EQ(client->pollCount(), 1);
 
     reply.reset();
     client->pollStatuses = {404};
     const int before = client->pollCount();
     start();
-    waitForPolls(before + 1);
+    ASSERT_NO_FATAL_FAILURE(waitForPolls(before + 1));
     while (!reply) {
         ASSERT_TRUE(brivalen::test::waitFor(
             [&] { return reply.has_value() || scheduler.pendingCount() > 0; }));
         if (!reply)
             scheduler.advance(3s);
     }
-    expectFailure<LoginFlowError>();
+    ASSERT_NO_FATAL_FAILURE(expectFailure<LoginFlowError>());
     // Polls at 0, 3, ..., 1197 s; none at or after the 1200 s deadline.
     EXPECT_EQ(client->pollCount() - before, 400);
 }
@@ -193,7 +195,7 @@ TEST_F(LoginFlowSessionTest, NoBrowserMeansNoPoll)
 {
     browser.available = false;
     start();
-    expectFailure<LoginFlowError>();
+    ASSERT_NO_FATAL_FAILURE(expectFailure<LoginFlowError>());
     EXPECT_EQ(client->pollCount(), 0);
 }
 
@@ -201,21 +203,21 @@ TEST_F(LoginFlowSessionTest, StartErrorsReachTheCallerBeforeAnyBrowser)
 {
     client->startError = std::make_exception_ptr(ServerTrustUntrustedCertificate("h", "ab", "s"));
     start();
-    expectFailure<ServerTrustUntrustedCertificate>();
+    ASSERT_NO_FATAL_FAILURE(expectFailure<ServerTrustUntrustedCertificate>());
     EXPECT_TRUE(browser.opened.isEmpty());
 
     reply.reset();
     start(QUrl("http://cloud.example.org"));
-    expectFailure<SyncError>();
+    ASSERT_NO_FATAL_FAILURE(expectFailure<SyncError>());
     EXPECT_TRUE(browser.opened.isEmpty());
 }
 
 TEST_F(LoginFlowSessionTest, CancellingBetweenPollsClosesTheBrowser)
 {
     start();
-    waitForPolls(1);
+    ASSERT_NO_FATAL_FAILURE(waitForPolls(1));
     session->cancel();
-    expectFailure<CancellationError>();
+    ASSERT_NO_FATAL_FAILURE(expectFailure<CancellationError>());
     EXPECT_EQ(browser.closes, 1);
     EXPECT_EQ(scheduler.pendingCount(), 0);
 }

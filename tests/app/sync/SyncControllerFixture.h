@@ -250,9 +250,9 @@ public:
     QString syncFolder() const { return environment->syncDirectory(); }
 
     // Lets every queued completion arrive, until nothing runs any more.
-    bool settle(int milliseconds = brivalen::test::waitLimitMs)
+    bool settle()
     {
-        const bool idle = QTest::qWaitFor([this] { return !controller->isBusy(); }, milliseconds);
+        const bool idle = brivalen::test::waitFor([this] { return !controller->isBusy(); });
         QCoreApplication::processEvents();
         return idle;
     }

@@ -211,10 +211,10 @@ protected:
         deviceB.controller = std::make_unique<SyncController>(realB);
         SyncController &b = *deviceB.controller;
         b.pair(serverCredentials(server.baseURL()), "/Brivalen");
-        ASSERT_TRUE(deviceB.settle(60000));
+        ASSERT_TRUE(deviceB.settle());
         if (b.vaultConflict()) {
             b.joinRemoteVault(*b.vaultConflict());
-            ASSERT_TRUE(deviceB.settle(60000));
+            ASSERT_TRUE(deviceB.settle());
         }
         ASSERT_EQ(b.phase().kind, SyncPhase::Kind::idle) << b.phase().message.toStdString();
     }
@@ -224,7 +224,7 @@ protected:
     {
         SyncController &a = makeReal();
         a.pair(serverCredentials(server.baseURL()), "/Brivalen");
-        ASSERT_TRUE(settle(60000));
+        ASSERT_TRUE(settle());
         ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
         joinFrom(deviceB);
     }
@@ -257,7 +257,7 @@ protected:
     {
         waitUntilServerFilesAreStrong();
         device.controller->sync(SyncJournalEntry::Trigger::manual);
-        ASSERT_TRUE(device.settle(60000));
+        ASSERT_TRUE(device.settle());
         ASSERT_EQ(device.controller->phase().kind, SyncPhase::Kind::idle)
             << device.controller->phase().message.toStdString();
     }
@@ -392,7 +392,7 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     insertMemos(2, 3000, 'o', QDate(2026, 3, 16));
     SyncController &sync = makeReal();
     sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     using Told = std::pair<std::string, std::string>; // the sync page's text, the history's
     const auto told = [&] {
@@ -406,15 +406,16 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     medium->setOffline(true);
     qsizetype served = requestsServed();
     sync.sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     EXPECT_EQ(told(), Told("", ""));
-    EXPECT_GT(requestsServed(), served);
+    // Apache logs a request once it has answered it.
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return requestsServed() > served; }));
 
     medium->setOffline(false);
     switchApache(false);
     sync.sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(told(), Told("Le serveur ne répond pas. La synchronisation reprendra plus tard.",
                            "Le serveur ne répond pas."));
     EXPECT_EQ(sync.journalEntries().size(), 3);
@@ -425,7 +426,7 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     medium->setOffline(true);
     served = requestsServed();
     sync.pair(serverCredentials(QStringLiteral("https://203.0.113.1")), "/Brivalen");
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(told(), Told("Pas de connexion. La synchronisation reprendra plus tard.",
                            "Pas de connexion."));
     EXPECT_EQ(requestsServed(), served);
@@ -472,7 +473,7 @@ TEST_F(SyncControllerServerTest, PinningRecordsTheKeyOfItsOwnConnection)
 {
     SyncController &sync = makeReal();
     sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     ASSERT_EQ(sync.journalEntries().size(), 1);
     EXPECT_FALSE(sync.journalEntries().first().failure);
@@ -506,7 +507,7 @@ TEST_F(SyncControllerServerTest, PinningRecordsTheKeyOfItsOwnConnection)
 
     // The pinned client still reaches the server.
     sync.sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 }
 
@@ -526,7 +527,7 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsDownWhatItVerifiesAndMergesNo
     });
     EXPECT_EQ(sync.pendingBackupCount(memos), 5);
     sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 
     // Ten steps all along, an audio file and a record for each memo. With every audio file on
@@ -563,7 +564,7 @@ TEST_F(SyncControllerServerTest, AnEditAFailedRunCouldNotSendStaysWaitingUntilAR
     SyncController &sync = makeReal();
     SyncSettingsView screen(sync, memos);
     sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     ASSERT_EQ(sync.backupStatus(memos.first()), MemoBackupStatus::saved);
 
@@ -576,7 +577,7 @@ TEST_F(SyncControllerServerTest, AnEditAFailedRunCouldNotSendStaysWaitingUntilAR
     sync.noteLocalChange(edited.metadata.id);
     EXPECT_EQ(sync.backupStatus(edited), MemoBackupStatus::pending);
     sync.sync(SyncJournalEntry::Trigger::localChange);
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
 
     // The edit is not on the server, and nothing says it is.
@@ -591,7 +592,7 @@ TEST_F(SyncControllerServerTest, AnEditAFailedRunCouldNotSendStaysWaitingUntilAR
     switchApache(true);
     waitUntilServerFilesAreStrong();
     sync.sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     EXPECT_EQ(sync.backupStatus(edited), MemoBackupStatus::saved);
     EXPECT_EQ(sync.journalEntries().first().uploaded, 1);
@@ -635,7 +636,7 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTo
     QObject::connect(&sync, &SyncController::syncStateChanged, seen);
     QObject::connect(&sync, &SyncControl::backupStatusChanged, seen);
     sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 
     // Eight steps all along: the audio file and the record of each memo, one for the entry
@@ -684,7 +685,7 @@ TEST_F(SyncControllerServerTest, ARunCutAfterTheAudioFilesLeavesTheirMemosWaitin
         }
     });
     sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     fileSystem->setObserver({});
     ASSERT_TRUE(stopped);
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
@@ -713,7 +714,7 @@ TEST_F(SyncControllerServerTest, ARunCutAfterTheAudioFilesLeavesTheirMemosWaitin
     // The next run sends what the cut left, completes the twelve and says so.
     switchApache(true);
     sync.sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     EXPECT_EQ(serverMemoFiles(QStringLiteral(".m4a")), 12);
     EXPECT_EQ(serverMemoFiles(QStringLiteral(".json")), 12);
@@ -743,7 +744,7 @@ TEST_F(SyncControllerServerTest, ARunCutMidwayKeepsEveryAudioFileItVerifiedForTh
             switchApache(false);
     });
     sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     fileSystem->setObserver({});
     ASSERT_EQ(readBack, cutAfter);
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
@@ -763,20 +764,23 @@ TEST_F(SyncControllerServerTest, ARunCutMidwayKeepsEveryAudioFileItVerifiedForTh
     // The next run sends only what is missing: no audio file goes twice.
     switchApache(true);
     sync.sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
-    const QStringList requests =
-        QString::fromUtf8(test::readFile(server.accessLog())).split(QLatin1Char('\n'));
-    for (const Memo &memo : memos) {
+    QStringList requests;
+    const auto audioPuts = [&](const Memo &memo) {
         const QString path = QLatin1Char('/') + memo.metadata.audio.file + QLatin1Char(' ');
-        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
-                                [&](const QString &line) {
-                                    return line.contains(QStringLiteral("\"PUT ")) &&
-                                           line.contains(path);
-                                }),
-                  1)
-            << memo.metadata.audio.file.toStdString();
-    }
+        return std::count_if(requests.cbegin(), requests.cend(), [&](const QString &line) {
+            return line.contains(QStringLiteral("\"PUT ")) && line.contains(path);
+        });
+    };
+    // Apache logs a request once it has answered it: every audio file sent is in the log.
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
+        requests = QString::fromUtf8(test::readFile(server.accessLog())).split(QLatin1Char('\n'));
+        return std::all_of(memos.cbegin(), memos.cend(),
+                           [&](const Memo &memo) { return audioPuts(memo) > 0; });
+    }));
+    for (const Memo &memo : memos)
+        EXPECT_EQ(audioPuts(memo), 1) << memo.metadata.audio.file.toStdString();
     EXPECT_EQ(serverMemoFiles(QStringLiteral(".m4a")), 8);
     EXPECT_EQ(serverMemoFiles(QStringLiteral(".json")), 8);
     EXPECT_EQ(sync.journalEntries().first().uploaded, 8);
@@ -809,7 +813,7 @@ TEST_F(SyncControllerServerTest, NoteChangesMadeOnTwoDevicesAtOnceAreToldByName)
     const JournalEntryFile shopping = journalA.createEntry(page(QStringLiteral("# Courses")));
     SyncController &a = makeReal();
     a.pair(serverCredentials(server.baseURL()), "/Brivalen");
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
 
     // Device B joins that backup.
@@ -828,9 +832,9 @@ TEST_F(SyncControllerServerTest, NoteChangesMadeOnTwoDevicesAtOnceAreToldByName)
     journalB.updateEntry(currentOf(journalB, shopping.id),
                          {QStringLiteral("# Courses\n\nPain, lait.")}, offline);
     b.sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(deviceB.settle(60000));
+    ASSERT_TRUE(deviceB.settle());
     a.sync(SyncJournalEntry::Trigger::manual);
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
 
     // A's run says which page now has two versions and which trashed page came back.
@@ -897,7 +901,7 @@ TEST_F(SyncControllerServerTest, PairingThroughTheBrowserKeepsOnePasswordInTheKe
     // The test server keeps one app password per account: the second pairing types it again.
     for (const char *folder : {"/Brivalen", "/Brivalen2"}) {
         sync.pair(makeNextcloudCredentials(granted), folder);
-        ASSERT_TRUE(settle(60000));
+        ASSERT_TRUE(settle());
         EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     }
     EXPECT_EQ(sync.journalEntries().size(), 2);

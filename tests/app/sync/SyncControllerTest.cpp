@@ -468,7 +468,7 @@ TEST_F(SyncControllerTest, AServerThatResetsTheConnectionIsSaidToHaveStoppedAnsw
     controller = std::make_unique<SyncController>(real);
     SyncController &sync = *controller;
     sync.sync(Trigger::manual);
-    ASSERT_TRUE(settle(60000));
+    ASSERT_TRUE(settle());
     EXPECT_GT(server.resets(), 0);
     EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::failed);
     EXPECT_EQ(sync.phase().message,

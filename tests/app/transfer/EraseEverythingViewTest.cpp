@@ -9,6 +9,7 @@
 #include "core/net/HTTPTransportError.h"
 #include "core/net/SyncError.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/support/FileReadSeen.h"
 #include "tests/support/LockHeldOnPool.h"
 #include "tests/support/MainThreadListings.h"
 #include "tests/support/MainThreadWatchdog.h"
@@ -130,13 +131,12 @@ protected:
 
     static QMessageBox *waitForRefusal(EraseEverythingView &view)
     {
-        for (int wait = 0; wait < 400; ++wait) {
-            auto *alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
-            if (alert && alert->isVisible())
-                return alert;
-            QTest::qWait(50);
-        }
-        return nullptr;
+        QMessageBox *alert = nullptr;
+        brivalen::test::waitFor([&] {
+            alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
+            return alert && alert->isVisible();
+        });
+        return alert && alert->isVisible() ? alert : nullptr;
     }
 
     bool vaultHolds(const Memo &memo) const { return QFileInfo::exists(memo.audioURL); }
@@ -252,7 +252,7 @@ TEST_F(EraseEverythingViewTest, SavedViewsAreAmongThePagesItAnnouncesAndErases)
     EXPECT_TRUE(deletion.contains(QStringLiteral("4 pages avec leur texte et leurs photos")))
         << deletion.join(QLatin1Char('|')).toStdString();
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     EXPECT_TRUE(journal.contents().files.isEmpty());
 }
 
@@ -265,7 +265,7 @@ TEST_F(EraseEverythingViewTest, ServerThenDeviceLeavesAFreshEmptyVault)
     FakeEraseSync sync;
     auto view = makeView(&sync);
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     EXPECT_EQ(view->result(), QDialog::Accepted);
     EXPECT_FALSE(QFileInfo::exists(share));
     EXPECT_EQ(sync.remoteErases, 1);
@@ -320,7 +320,7 @@ TEST_F(EraseEverythingViewTest, ARefusedServerEraseRemovesNothingAndOffersRetryO
         EXPECT_EQ(sync.remoteErases, 2) << row.name;
         QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("erase.deviceOnly")),
                           Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
         EXPECT_EQ(sync.remoteErases, 2) << row.name;
         EXPECT_EQ(sync.disconnections, 1) << row.name;
         EXPECT_FALSE(vaultHolds(memo)) << row.name;
@@ -335,7 +335,9 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
         QStringLiteral("La déconnexion n'a pas abouti : Le trousseau est verrouillé.");
     auto view = makeView(&sync);
     confirmErase(*view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return view->phase().kind == ErasePhaseKind::failed;
+    })) << int(view->phase().kind);
     EXPECT_EQ(view->phase().text,
               QStringLiteral("La déconnexion n'a pas abouti : Le trousseau est verrouillé."));
     EXPECT_TRUE(vaultHolds(memo));
@@ -348,7 +350,9 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
     sync.disconnectFailure.reset();
     m_credentialFailure = true;
     confirmErase(*view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return view->phase().kind == ErasePhaseKind::failed;
+    })) << int(view->phase().kind);
     EXPECT_TRUE(
         view->phase().text.startsWith(QStringLiteral("La suppression n'est pas allée au bout : ")));
     EXPECT_TRUE(view->phase().text.endsWith(QStringLiteral(" Relancez-la.")));
@@ -358,7 +362,9 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
     m_credentialFailure = false;
     m_fileSystem->failOn(FileOperation::removeFile, QStringLiteral("/memos/"), EACCES);
     confirmErase(*view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return view->phase().kind == ErasePhaseKind::failed;
+    })) << int(view->phase().kind);
     m_fileSystem->clearFaults();
     EXPECT_TRUE(
         view->phase().text.startsWith(QStringLiteral("La suppression n'est pas allée au bout : ")));
@@ -368,7 +374,7 @@ TEST_F(EraseEverythingViewTest, AFailedDisconnectionOrResetKeepsTheSheetOpenWith
     waitForCount(*view);
     ASSERT_TRUE(view->inventory().has_value());
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     EXPECT_FALSE(vaultHolds(memo));
 }
 
@@ -417,7 +423,7 @@ TEST_F(EraseEverythingViewTest, TheSheetCountsTheVaultOnThePoolWhileTheJournalsL
     EXPECT_TRUE(view->canStart());
     EXPECT_EQ(listings.folders(), std::string());
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     EXPECT_FALSE(vaultHolds(memo));
     EXPECT_TRUE(m_environment->journalStore().contents().files.isEmpty());
 }
@@ -426,19 +432,20 @@ TEST_F(EraseEverythingViewTest, TheSheetCountsTheVaultOnThePoolWhileTheJournalsL
 // one reading after it, which the requests made meanwhile share, shows the vault as it is.
 TEST_F(EraseEverythingViewTest, AReadingBegunBeforeALaterRequestIsNotShown)
 {
-    addMemo(utc(2025, 3, 1, 9), 1);
+    const Memo first = addMemo(utc(2025, 3, 1, 9), 1);
     const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
     std::unique_ptr<EraseEverythingView> view;
     QList<qint64> shown;
     {
         // The memos are counted at once, the journal waits for the lock: the first reading has
-        // counted one memo when the second is added.
+        // listed one memo, and reads it, when the second is added.
         test::LockHeldOnPool held(JournalEntryStore::lock());
         ASSERT_TRUE(held.isHeld());
+        const test::FileReadSeen firstRead(*m_fileSystem, first.metadataURL);
         view = makeView(nullptr, false);
         QObject::connect(view.get(), &EraseEverythingView::inventoryChanged,
                          [&] { shown.append(view->inventory() ? view->inventory()->memos : -1); });
-        QTest::qWait(100);
+        ASSERT_TRUE(firstRead.waitForRead());
         addMemo(utc(2025, 3, 2, 9), 2);
         view->loadInventory();
         view->loadInventory();
@@ -475,7 +482,7 @@ TEST_F(EraseEverythingViewTest, TheJournalLockIsHeldWhileTheVaultIsRemovedAndFre
                      m_environment.get(), [&] { freeWhenTold = freeForOthers(); });
     auto view = makeView(nullptr);
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     m_fileSystem->setObserver({});
     ASSERT_TRUE(freeAtRemoval.has_value()) << "the vault folder was never removed";
     EXPECT_FALSE(*freeAtRemoval);

@@ -167,10 +167,10 @@ protected:
 
         if (!row.refusal.isEmpty()) {
             QMessageBox *alert = nullptr;
-            for (int wait = 0; wait < 600 && view && !(alert && alert->isVisible()); ++wait) {
-                QTest::qWait(50);
+            brivalen::test::waitFor([&] {
                 alert = view ? view->findChild<QMessageBox *>("erase.refusal") : nullptr;
-            }
+                return !view || (alert && alert->isVisible());
+            });
             ASSERT_TRUE(alert && alert->isVisible());
             EXPECT_EQ(alert->text().toStdString(),
                       (row.refusal + " Rien n'a encore été supprimé.").toStdString());
@@ -183,12 +183,13 @@ protected:
                                   row.deviceOnly ? "erase.deviceOnly" : "erase.refusalCancel"),
                               Qt::LeftButton);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !view ||
-                (view->phase().kind != EraseEverythingView::Phase::Kind::erasingServer &&
-                 view->phase().kind != EraseEverythingView::Phase::Kind::erasingDevice) ||
-                !view->isVisible(),
-            30000);
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            return !view ||
+                   (view->phase().kind != EraseEverythingView::Phase::Kind::erasingServer &&
+                    view->phase().kind != EraseEverythingView::Phase::Kind::erasingDevice) ||
+                   !view->isVisible();
+        }));
+        // Apache logs a request after answering it: a DELETE sent by mistake gets a moment to show.
         QTest::qWait(50);
         if (auto *alert = view ? view->findChild<QMessageBox *>("erase.refusal") : nullptr;
             alert && row.refusal.isEmpty())
@@ -209,8 +210,13 @@ protected:
         }
         const bool deleted = row.connected && !row.serverStopped && row.password &&
                              !row.wrongPassword && row.remote == Row::Remote::thisVault;
-        if (!m_emulated)
+        if (!m_emulated) {
+            // Apache logs a request once it has answered it.
+            if (deleted)
+                EXPECT_TRUE(
+                    brivalen::test::waitFor([&] { return deletesLogged() - deletesBefore >= 1; }));
             EXPECT_EQ(deletesLogged() - deletesBefore, deleted ? 1 : 0);
+        }
     }
 
     test::KeyringSession m_keyring;

@@ -8,6 +8,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
+#include "tests/support/FileReadSeen.h"
 #include "tests/support/LockHeldOnPool.h"
 #include "tests/support/MainThreadListings.h"
 #include "tests/support/MainThreadWatchdog.h"
@@ -294,19 +295,20 @@ TEST_F(ExportViewTest, TheSheetCountsTheVaultOnThePoolWhileTheJournalsLockIsHeld
 // one reading after it, which the requests made meanwhile share, shows the vault as it is.
 TEST_F(ExportViewTest, AReadingBegunBeforeALaterRequestIsNotShown)
 {
-    addMemo(utc(2025, 3, 1, 9), 1);
+    const Memo first = addMemo(utc(2025, 3, 1, 9), 1);
     const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
     std::unique_ptr<ExportModel> model;
     QList<qsizetype> shown;
     {
         // The memos are read at once, the journal waits for the lock: the first reading has
-        // listed one memo when the second is added.
+        // listed one memo, and reads it, when the second is added.
         test::LockHeldOnPool held(JournalEntryStore::lock());
         ASSERT_TRUE(held.isHeld());
+        const test::FileReadSeen firstRead(*m_fileSystem, first.metadataURL);
         model = std::make_unique<ExportModel>(*m_environment, nullptr);
         QObject::connect(model.get(), &ExportModel::inventoryChanged,
                          [&] { shown.append(model->memos().size()); });
-        QTest::qWait(100);
+        ASSERT_TRUE(firstRead.waitForRead());
         addMemo(utc(2025, 3, 2, 9), 2);
         model->refresh();
         model->refresh();

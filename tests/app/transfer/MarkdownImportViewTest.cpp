@@ -4,6 +4,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "platform/media/ImageReaderPhotoConverter.h"
 #include "tests/app/library/LibraryFixture.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QLabel>
@@ -51,7 +52,7 @@ protected:
 
     static void waitIdle(MarkdownImportView &view)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!view.isWorking(), 30000);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isWorking(); }));
     }
 
     static QPushButton *confirm(MarkdownImportView &view)

@@ -5,6 +5,7 @@
 #include "tests/app/library/LibraryFixture.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/support/CreatedModes.h"
+#include "tests/support/TestWait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -128,7 +129,7 @@ TEST_F(PageSharingTest, TheOneEntryExportMakesItsOwnFolderAndShowsIt)
     outcome.reset();
     PageSharing::pageExport(&sharing, [&](QWidget *) { return parent; })(
         page, store(), nullptr, [&](bool succeeded) { outcome = succeeded; });
-    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return outcome.has_value(); }));
     EXPECT_TRUE(*outcome);
     const QStringList made = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
@@ -167,7 +168,7 @@ TEST_F(PageSharingTest, TheOneEntryExportSaysWhereItWentWhenNothingCanShowIt)
         std::optional<bool> outcome;
         PageSharing::pageExport(&sharing, [&](QWidget *) { return parent; })(
             row.file, store(), &window, [&](bool succeeded) { outcome = succeeded; });
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 20000);
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return outcome.has_value(); }));
         EXPECT_TRUE(*outcome);
         const QStringList made = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         ASSERT_EQ(made.size(), 1);

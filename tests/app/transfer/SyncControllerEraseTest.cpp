@@ -67,7 +67,7 @@ TEST_F(SyncControllerEraseTest, TheAccountIsErasedOnTheServerThenForgottenWithIt
     EXPECT_EQ(erase.account()->remoteRoot, QStringLiteral("/Brivalen"));
     auto view = makeView(erase);
     confirmErase(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isVisible(); }));
     EXPECT_EQ(script->deleteCalls(), 1);
     EXPECT_FALSE(sync.account());
     EXPECT_FALSE(hasPassword());
@@ -93,7 +93,9 @@ TEST_F(SyncControllerEraseTest, AMissingPasswordIsARefusalAndAFailedDisconnectio
     keychain->failure = -2;
     QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("erase.deviceOnly")),
                       Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(view->phase().kind, ErasePhaseKind::failed, 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return view->phase().kind == ErasePhaseKind::failed;
+    })) << int(view->phase().kind);
     EXPECT_TRUE(view->phase().text.startsWith(QStringLiteral("La déconnexion n'a pas abouti : ")))
         << view->phase().text.toStdString();
     EXPECT_TRUE(view->isVisible());

@@ -97,7 +97,7 @@ TEST_F(TransferCompositionTest, AMarkdownFileOnTheCommandLineGoesToTheMarkdownIm
     LibraryView &view = library(*app);
     auto *sheet = qobject_cast<MarkdownImportView *>(view.presentedSheet(Sheet::markdownImport));
     ASSERT_TRUE(sheet);
-    QTRY_VERIFY_WITH_TIMEOUT(!sheet->isWorking(), 20000);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !sheet->isWorking(); }));
     EXPECT_EQ(sheet->files(), QStringList{note});
     EXPECT_FALSE(view.viewModel().state().showImport);
 }

@@ -18,6 +18,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/notes/OpenJournalMirror.h"
 #include "core/sync/NextcloudAccountStore.h"
+#include "tests/app/services/AppPoolsWait.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/core/vault/VaultFixtures.h"
@@ -442,7 +443,7 @@ TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSec
         brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
     QPointer<MarkdownImportSession> session(m_app->markdownImports().session());
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !session || !session->isWorking(); }));
-    QTest::qWait(200);
+    ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
 
     // Nothing of the import landed in the new vault.
     EXPECT_TRUE(store().contents().files.isEmpty());
@@ -560,7 +561,7 @@ TEST_F(TransferRunsTest, AnEraseWaitsForThePurgeOfAClosedTrash)
         brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
     ASSERT_TRUE(
         brivalen::test::waitFor([&] { return m_app->environment().journalWriters().isIdle(); }));
-    QTest::qWait(100);
+    ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
     EXPECT_TRUE(store().contents().files.isEmpty());
     EXPECT_TRUE(store().purgedNames().isEmpty()) << "the purge wrote into the new vault";
 }
@@ -593,7 +594,7 @@ TEST_F(TransferRunsTest, AnEraseWaitsForTheLibrarysOpenJournalPass)
         return !library.isWorkingFilesPassRunning() &&
                m_app->environment().journalWriters().isIdle();
     }));
-    QTest::qWait(200);
+    ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
     EXPECT_EQ(vaultTree(), erased) << "the pass wrote into the new vault";
     EXPECT_TRUE(store().contents().files.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/Notes")));
@@ -630,7 +631,7 @@ TEST_F(TransferRunsTest, AnEraseWaitsForAQueuedMemoWrite)
     ASSERT_TRUE(
         brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
     ASSERT_TRUE(brivalen::test::waitFor([&] { return environment.journalWriters().isIdle(); }));
-    QTest::qWait(100);
+    ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
     for (const FaultInjectingFileSystem::Call &call : m_fileSystem->calls())
         EXPECT_FALSE(call.operation == FileOperation::moveNoReplace &&
                      call.target.contains(QStringLiteral("/.trash/")))

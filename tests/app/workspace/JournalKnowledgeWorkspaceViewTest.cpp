@@ -259,7 +259,9 @@ TEST_F(JournalKnowledgeWorkspaceViewTest, ALongTitleWrapsWholeInARowTallEnoughFo
     setNotes({test::workspaceNote(title + QStringLiteral("\nLes tomates"))});
     auto view = makeView();
     view->resize(view->minimumSize());
-    QTest::qWait(300);
+    // The list is filled from the pool, then laid out at the new width.
+    ASSERT_TRUE(brivalen::test::waitForIdlePool());
+    QCoreApplication::processEvents();
     auto *list = find<QListView>(*view, QStringLiteral("journal.knowledge.workspace.list"));
     ASSERT_NE(list, nullptr);
     auto *delegate = qobject_cast<JournalKnowledgeRowDelegate *>(list->itemDelegate());
