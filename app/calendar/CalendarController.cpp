@@ -665,23 +665,23 @@ void CalendarController::Private::read(std::shared_ptr<QPromise<void>> promise)
     const quint64 runGeneration = generation;
     const quint64 ticket = ++reloadsAsked;
     const quint64 changesBefore = changes;
-    const QFuture<Loaded> reading = QtConcurrent::run(&files, [settings, caches, outbox,
-                                                               writes = cacheWrites] {
-        Loaded loaded;
-        try {
-            loaded.accounts = settings.load().accounts;
-        } catch (...) {
-            loaded.settingsError = describe(std::current_exception());
-        }
-        for (const CalendarAccount &account : std::as_const(loaded.accounts))
-            loaded.caches.insert(account.id, CacheWrites::newest(writes, caches, account.id));
-        try {
-            loaded.outbox = outbox.load();
-        } catch (...) {
-            loaded.outboxError = describe(std::current_exception());
-        }
-        return loaded;
-    });
+    const QFuture<Loaded> reading =
+        QtConcurrent::run(&files, [settings, caches, outbox, writes = cacheWrites] {
+            Loaded loaded;
+            try {
+                loaded.accounts = settings.load().accounts;
+            } catch (...) {
+                loaded.settingsError = describe(std::current_exception());
+            }
+            for (const CalendarAccount &account : std::as_const(loaded.accounts))
+                loaded.caches.insert(account.id, CacheWrites::newest(writes, caches, account.id));
+            try {
+                loaded.outbox = outbox.load();
+            } catch (...) {
+                loaded.outboxError = describe(std::current_exception());
+            }
+            return loaded;
+        });
     continueLater(
         reading, &q, [this, promise, runGeneration, ticket, changesBefore](QFuture<Loaded> future) {
             if (stale(runGeneration) || ticket < reloadInstalled)

@@ -327,8 +327,8 @@ protected:
     // The cache files are written and removed on the pool, among the vault's writers.
     void waitForCacheWrites()
     {
-        ASSERT_TRUE(brivalen::test::waitFor(
-            [&] { return m_environment->journalWriters().isIdle(); }));
+        ASSERT_TRUE(
+            brivalen::test::waitFor([&] { return m_environment->journalWriters().isIdle(); }));
     }
 
     static CalendarObject::Draft eventDraft(const QString &summary, const QDateTime &start,
