@@ -2,6 +2,7 @@
 
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLanguageState.h"
+#include "app/services/JournalWriters.h"
 #include "core/caldav/CalDAVRequests.h"
 #include "core/caldav/CalDAVResponses.h"
 #include "core/caldav/JournalTaskLinks.h"
@@ -23,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMutex>
 #include <QPromise>
 #include <QThread>
 #include <QThreadPool>
@@ -30,6 +32,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 
 namespace brivalen {
 
@@ -126,6 +129,90 @@ struct PushRun {
     std::function<void(AccountMessages)> done;
 };
 
+// The cache files waiting to be written, taken one by one by a task of the files pool: encoding
+// a large calendar and writing it never hold the main thread. A save waiting for an account gives
+// way to a newer one for that account, and a removal of the file takes the place of a save
+// waiting; each goes after the job being written. The mutex is held only to add or take a job,
+// never while one runs.
+struct CacheWrites {
+    // Without a cache, the account's file is removed.
+    using Job = std::optional<CalendarCache>;
+
+    QMutex mutex;
+    // The accounts with a job waiting, in the order they were first asked for.
+    QList<QUuid> order;
+    QHash<QUuid, Job> waiting;
+    std::optional<std::pair<QUuid, Job>> writing;
+    bool draining = false;
+
+    // Adds the job; true when no task takes the jobs yet, and one is to be started.
+    bool add(const QUuid &accountID, Job job)
+    {
+        // What it replaces goes outside the lock.
+        Job replaced;
+        const QMutexLocker locker(&mutex);
+        const auto found = waiting.find(accountID);
+        if (found != waiting.end()) {
+            replaced = std::exchange(*found, std::move(job));
+        } else {
+            order.append(accountID);
+            waiting.insert(accountID, std::move(job));
+        }
+        return !std::exchange(draining, true);
+    }
+
+    // Runs the jobs until none waits. Those left when an erase cancels the writes are dropped.
+    static void drain(const std::shared_ptr<CacheWrites> &writes, const CalendarCacheStore &store,
+                      const std::shared_ptr<const std::atomic_bool> &cancelled)
+    {
+        for (;;) {
+            std::pair<QUuid, Job> job;
+            // The job made last is let go outside the lock.
+            std::optional<std::pair<QUuid, Job>> made;
+            {
+                const QMutexLocker locker(&writes->mutex);
+                made.swap(writes->writing);
+                if (writes->order.isEmpty() || cancelled->load()) {
+                    writes->order.clear();
+                    writes->waiting.clear();
+                    writes->draining = false;
+                    return;
+                }
+                const QUuid accountID = writes->order.takeFirst();
+                job = {accountID, writes->waiting.take(accountID)};
+                writes->writing = job;
+            }
+            if (!job.second) {
+                store.remove(job.first);
+                continue;
+            }
+            try {
+                store.save(*job.second);
+            } catch (...) {
+                // The cache is rebuilt from the server by the next refresh.
+            }
+        }
+    }
+
+    // What the account's file holds once the jobs are made: the newest job, else the file.
+    static CalendarCache newest(const std::shared_ptr<CacheWrites> &writes,
+                                const CalendarCacheStore &store, const QUuid &accountID)
+    {
+        std::optional<Job> job;
+        {
+            const QMutexLocker locker(&writes->mutex);
+            if (const auto found = writes->waiting.constFind(accountID);
+                found != writes->waiting.cend())
+                job = *found;
+            else if (writes->writing && writes->writing->first == accountID)
+                job = writes->writing->second;
+        }
+        if (!job)
+            return store.load(accountID);
+        return job->value_or(CalendarCache::empty(accountID));
+    }
+};
+
 struct CalendarController::Private {
     CalendarController &q;
     // Set by reset: the running network work stops at its next check.
@@ -137,6 +224,8 @@ struct CalendarController::Private {
     // the disk never queues behind a request that a slow server holds.
     QThreadPool network;
     QThreadPool files;
+    // Shared with the task that writes them.
+    std::shared_ptr<CacheWrites> cacheWrites = std::make_shared<CacheWrites>();
     // Tells the quit when both pools are empty; declared after them, it goes first.
     PoolsWaiter poolsWaiter;
     // The calendar settings file could not be read at reload: it is moved aside before the
@@ -196,12 +285,22 @@ struct CalendarController::Private {
     {
         q.m_caches.insert(cache.accountID, cache);
         Q_EMIT q.cachesChanged();
-        if (!save)
+        if (save)
+            queueCacheWrite(cache.accountID, cache);
+    }
+    // Writes or removes the account's cache file on the files pool, after what is queued before.
+    // Quitting and erasing everything wait for the writes as for the vault's other writers; an
+    // erase drops those not begun.
+    void queueCacheWrite(const QUuid &accountID, CacheWrites::Job job)
+    {
+        if (!cacheWrites->add(accountID, std::move(job)))
             return;
-        try {
-            cacheStore().save(cache);
-        } catch (...) {
-        }
+        std::shared_ptr<JournalWriters::Run> run = q.m_environment.journalWriters().begin();
+        const QFuture<void> writing = QtConcurrent::run(
+            &files, [writes = cacheWrites, store = cacheStore(), cancelled = run->cancellation()] {
+                CacheWrites::drain(writes, store, cancelled);
+            });
+        continueLater(writing, &q, [run](QFuture<void>) mutable { run.reset(); });
     }
 
     // The feed of one account, with its password from the keyring; throws what the keyring or
@@ -566,22 +665,23 @@ void CalendarController::Private::read(std::shared_ptr<QPromise<void>> promise)
     const quint64 runGeneration = generation;
     const quint64 ticket = ++reloadsAsked;
     const quint64 changesBefore = changes;
-    const QFuture<Loaded> reading = QtConcurrent::run(&files, [settings, caches, outbox] {
-        Loaded loaded;
-        try {
-            loaded.accounts = settings.load().accounts;
-        } catch (...) {
-            loaded.settingsError = describe(std::current_exception());
-        }
-        for (const CalendarAccount &account : std::as_const(loaded.accounts))
-            loaded.caches.insert(account.id, caches.load(account.id));
-        try {
-            loaded.outbox = outbox.load();
-        } catch (...) {
-            loaded.outboxError = describe(std::current_exception());
-        }
-        return loaded;
-    });
+    const QFuture<Loaded> reading =
+        QtConcurrent::run(&files, [settings, caches, outbox, writes = cacheWrites] {
+            Loaded loaded;
+            try {
+                loaded.accounts = settings.load().accounts;
+            } catch (...) {
+                loaded.settingsError = describe(std::current_exception());
+            }
+            for (const CalendarAccount &account : std::as_const(loaded.accounts))
+                loaded.caches.insert(account.id, CacheWrites::newest(writes, caches, account.id));
+            try {
+                loaded.outbox = outbox.load();
+            } catch (...) {
+                loaded.outboxError = describe(std::current_exception());
+            }
+            return loaded;
+        });
     continueLater(
         reading, &q, [this, promise, runGeneration, ticket, changesBefore](QFuture<Loaded> future) {
             if (stale(runGeneration) || ticket < reloadInstalled)
@@ -1475,7 +1575,7 @@ void CalendarController::updateAccount(const CalendarAccount &account,
 void CalendarController::removeAccount(const CalendarAccount &account)
 {
     m_credentials.deletePassword(account.id);
-    m_private->cacheStore().remove(account.id);
+    m_private->queueCacheWrite(account.id, std::nullopt);
     if (m_caches.remove(account.id) > 0)
         Q_EMIT cachesChanged();
     m_outbox.removeAccount(account.id);

@@ -352,6 +352,7 @@ TEST_F(CalendarAccountEditorTest, UntickingRemovingAndAServerWithoutCalendars)
         "/cal/anne/shared/a.ics", saved.id, "/cal/anne/shared/");
     const QString cacheFile =
         CalendarCacheStore(m_environment->layout(), m_environment->fileSystem()).fileURL(saved.id);
+    waitForCacheWrites();
     ASSERT_TRUE(QFile::exists(cacheFile));
     for (const QString answer : {QStringLiteral("Annuler"), QStringLiteral("Retirer")}) {
         SCOPED_TRACE(answer.toStdString());
@@ -376,6 +377,7 @@ TEST_F(CalendarAccountEditorTest, UntickingRemovingAndAServerWithoutCalendars)
         const bool kept = answer == "Annuler";
         EXPECT_EQ(m_controller->accounts().size(), kept ? 1 : 0);
         EXPECT_EQ(m_controller->credentials().password(saved.id).has_value(), kept);
+        waitForCacheWrites();
         EXPECT_EQ(QFile::exists(cacheFile), kept);
         EXPECT_EQ(m_controller->caches().contains(saved.id), kept);
     }

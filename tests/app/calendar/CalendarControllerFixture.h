@@ -324,6 +324,12 @@ protected:
     {
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_controller->refreshTask(); }));
     }
+    // The cache files are written and removed on the pool, among the vault's writers.
+    void waitForCacheWrites()
+    {
+        ASSERT_TRUE(
+            brivalen::test::waitFor([&] { return m_environment->journalWriters().isIdle(); }));
+    }
 
     static CalendarObject::Draft eventDraft(const QString &summary, const QDateTime &start,
                                             const QDateTime &end)

@@ -109,6 +109,7 @@ TEST_F(CalendarControllerPathsTest, AnAccountRemovedDuringItsRefreshStaysRemoved
     m_controller->removeAccount(work);
     m_script->released.release();
     wait(refresh);
+    waitForCacheWrites();
 
     EXPECT_FALSE(m_controller->caches().contains(work.id));
     EXPECT_FALSE(QFile::exists(

@@ -239,6 +239,7 @@ TEST_F(CalendarControllerTest, CreatedEventShowsAtOnceAndKeepsTheSentBytesWithTh
     EXPECT_TRUE(cached->etag.has_value());
     EXPECT_EQ(cached->calendarObjects(),
               CalendarCachedObject(path, std::nullopt, puts.first().body.data).calendarObjects());
+    waitForCacheWrites();
     EXPECT_EQ(CalendarCacheStore(m_environment->layout()).load(account.id),
               m_controller->caches().value(account.id));
 }
