@@ -141,6 +141,10 @@ TEST_F(ChunkedWorkTest, ChunksOfAwaitedWorkGoBeforeWorkQueuedEarlier)
             helperStarted.release();
         });
     }
+    // The earlier task and the first one's wake-up use this frame's variables: they end here,
+    // not after the frame is gone.
+    workPool().waitForDone();
+    EXPECT_TRUE(earlierRan);
     EXPECT_TRUE(helped);
     EXPECT_FALSE(ranAfterTheEarlierTask);
     EXPECT_EQ(nestedPriority.load(), PooledPriority::awaited);
