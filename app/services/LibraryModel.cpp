@@ -30,6 +30,12 @@ QSet<JournalEntryFile> journalFileSet(const QList<JournalEntryFile> &files)
     return QSet<JournalEntryFile>(files.cbegin(), files.cend());
 }
 
+// Whether two listings hold the same revision files, in any order.
+bool sameJournalFiles(const QList<JournalEntryFile> &a, const QList<JournalEntryFile> &b)
+{
+    return a == b || journalFileSet(a) == journalFileSet(b);
+}
+
 // The new label after the label rules; throws JournalEntryError::invalidEntry.
 std::optional<QString> checkedNewLabel(const std::optional<QString> &label)
 {
@@ -211,6 +217,7 @@ struct LibraryModel::Listing {
 void LibraryModel::load()
 {
     setLoading(true);
+    m_loadUnderWay = true;
     // The start-up reading of the vault follows the finalising, off the main thread; it stands
     // unless a reading begun after it was applied meanwhile, which holds the finalised memos too.
     struct Result {
@@ -263,6 +270,7 @@ void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const 
                            nullptr, int(outcome.failed.size())));
     if (listing.sequence > m_appliedReading)
         apply(listing);
+    m_loadUnderWay = false;
     setLoading(false);
     Q_EMIT loaded();
 }
@@ -397,39 +405,69 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
     auto run = m_environment.journalWriters().begin();
     const auto cancelled = run->cancellation();
 
-    // Whether the pass found other revisions than the model lists; none when it failed or stopped.
-    using Result = std::optional<bool>;
+    // The revisions the pass listed at its end, and whether they differ from those the model
+    // listed when it began; none when it failed or stopped.
+    struct Found {
+        QList<JournalEntryFile> files;
+        bool otherThanListed = false;
+    };
+    using Result = std::optional<Found>;
+    const QList<JournalEntryFile> listed = m_journalFiles;
     auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, run]() mutable {
-        watcher->deleteLater();
-        run.reset();
-        const Result result = watcher->result();
-        m_lastWorkingFilesPass = m_environment.clock()->now();
-        const auto end = [this] {
-            m_workingFilesRunning = false;
-            Q_EMIT workingFilesPassFinished();
-        };
-        if (!result || !*result) {
-            end();
-            return;
-        }
-        // The pass found other revisions: the vault is read again off the main thread, and the
-        // pass ends once that listing is applied.
-        m_sync.noteLocalChange(std::nullopt);
-        connect(this, &LibraryModel::reloadedInBackground, this, end, Qt::SingleShotConnection);
-        reloadInBackground();
-    });
+    connect(watcher, &QFutureWatcher<Result>::finished, this,
+            [this, watcher, run, listed]() mutable {
+                watcher->deleteLater();
+                run.reset();
+                const Result result = watcher->result();
+                m_lastWorkingFilesPass = m_environment.clock()->now();
+                const auto end = [this] {
+                    m_workingFilesRunning = false;
+                    Q_EMIT workingFilesPassFinished();
+                };
+                if (!result || !result->otherThanListed) {
+                    end();
+                    return;
+                }
+                m_sync.noteLocalChange(std::nullopt);
+                endWorkingFilesPass(result->files, listed, end);
+            });
     QThreadPool *pool = &workPool();
-    watcher->setFuture(
-        QtConcurrent::run(pool, [store, cancelled, listed = m_journalFiles]() -> Result {
-            try {
-                const auto stop = [cancelled] { return cancelled->load(); };
-                return journalFileSet(store.publishOpenJournal(stop).files) !=
-                       journalFileSet(listed);
-            } catch (...) {
-                return std::nullopt;
-            }
-        }));
+    watcher->setFuture(QtConcurrent::run(pool, [store, cancelled, listed]() -> Result {
+        try {
+            const auto stop = [cancelled] { return cancelled->load(); };
+            Found found{store.publishOpenJournal(stop).files};
+            found.otherThanListed = !sameJournalFiles(found.files, listed);
+            return found;
+        } catch (...) {
+            return std::nullopt;
+        }
+    }));
+}
+
+void LibraryModel::endWorkingFilesPass(const QList<JournalEntryFile> &found,
+                                       const QList<JournalEntryFile> &listed,
+                                       const std::function<void()> &end)
+{
+    // A reading under way when the pass ended may list its revisions: it is applied first.
+    const auto afterIt = [this, found, listed, end] { endWorkingFilesPass(found, listed, end); };
+    if (m_loadUnderWay) {
+        connect(this, &LibraryModel::loaded, this, afterIt, Qt::SingleShotConnection);
+        return;
+    }
+    if (m_readingInBackground) {
+        connect(this, &LibraryModel::reloadedInBackground, this, afterIt, Qt::SingleShotConnection);
+        return;
+    }
+    // A listing applied since the pass began (the first one of a start) that lists the same
+    // revisions is not read again.
+    if (!m_journalFiles.isSharedWith(listed) && sameJournalFiles(found, m_journalFiles)) {
+        end();
+        return;
+    }
+    // The pass found other revisions: the vault is read again off the main thread, and the pass
+    // ends once that listing is applied.
+    connect(this, &LibraryModel::reloadedInBackground, this, end, Qt::SingleShotConnection);
+    reloadInBackground();
 }
 
 QList<Memo> LibraryModel::filteredMemos() const

@@ -177,6 +177,12 @@ private:
     QList<Memo> withMemoWrites(QList<Memo> memos) const;
     JournalFollower journalFollower() const;
     QStringList countedTags() const;
+    // Ends a working-files pass that found other revisions than the model listed when it
+    // began: once the readings under way are applied, reads the vault again unless the model
+    // lists what the pass found.
+    void endWorkingFilesPass(const QList<JournalEntryFile> &found,
+                             const QList<JournalEntryFile> &listed,
+                             const std::function<void()> &end);
 
     AppEnvironment &m_environment;
     QPointer<VaultIdentity> m_vault;
@@ -193,6 +199,8 @@ private:
     QStringList m_unreadable;
     qint64 m_recoveredCount = 0;
     bool m_isLoading = true;
+    // Between load() and the application of its reading.
+    bool m_loadUnderWay = false;
     std::optional<QString> m_errorMessage;
     QString m_searchText;
     std::optional<QString> m_selectedTag;

@@ -150,9 +150,8 @@ JournalKnowledgeIndex::JournalKnowledgeIndex(Groups groups, QList<JournalSummary
     // Without passages on either side there is nothing to carry over (the first summaries of a
     // journal, and every index until the full stage made them).
     const auto holdsPassages = [](const JournalSummary &note) { return !note.passages.isEmpty(); };
-    if (previous.isEmpty() ||
-        (std::none_of(previous.cbegin(), previous.cend(), holdsPassages) &&
-         std::none_of(m_notes.cbegin(), m_notes.cend(), holdsPassages)))
+    if (previous.isEmpty() || (std::none_of(previous.cbegin(), previous.cend(), holdsPassages) &&
+                               std::none_of(m_notes.cbegin(), m_notes.cend(), holdsPassages)))
         return;
     QHash<JournalEntryFile, const JournalSummary *> byFile;
     byFile.reserve(previous.size());
@@ -240,6 +239,36 @@ QList<JournalSummary> JournalKnowledgeIndex::summaries(const QList<JournalEntryF
     return result;
 }
 
+namespace {
+
+// Rearranges both lists so that position i holds what position order[i] held.
+void permuteInPlace(QList<JournalSummary> &notes, QList<JournalKnowledgeIndex::FoldedTexts> &folded,
+                    const std::vector<qsizetype> &order)
+{
+    std::vector<bool> placed(order.size());
+    for (qsizetype start = 0; start < qsizetype(order.size()); ++start) {
+        if (placed[size_t(start)])
+            continue;
+        JournalSummary note = std::move(notes[start]);
+        JournalKnowledgeIndex::FoldedTexts texts = std::move(folded[start]);
+        qsizetype current = start;
+        for (;;) {
+            placed[size_t(current)] = true;
+            const qsizetype next = order[size_t(current)];
+            if (next == start) {
+                notes[current] = std::move(note);
+                folded[current] = std::move(texts);
+                break;
+            }
+            notes[current] = std::move(notes[next]);
+            folded[current] = std::move(folded[next]);
+            current = next;
+        }
+    }
+}
+
+} // namespace
+
 JournalKnowledgeIndex JournalKnowledgeIndex::build(const QList<JournalEntryFile> &files,
                                                    const Groups &previous, const SummaryMaker &make,
                                                    const CancellationCheck &isCancelled)
@@ -272,12 +301,13 @@ JournalKnowledgeIndex JournalKnowledgeIndex::build(const QList<JournalEntryFile>
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         return JournalSummary::precedes(notes[a], notes[b]);
     });
-    index.m_notes.reserve(notes.size());
-    index.m_folded.reserve(notes.size());
-    for (const qsizetype i : order) {
-        index.m_notes.append(std::move(notes[i]));
-        index.m_folded.append(std::move(folded[i]));
-    }
+    // The notes of a large journal take megabytes: they are put in that order where they are,
+    // rather than moved into a second list.
+    permuteInPlace(notes, folded, order);
+    if (notes.capacity() > notes.size() + notes.size() / 4)
+        notes.squeeze();
+    index.m_notes = std::move(notes);
+    index.m_folded = std::move(folded);
     index.m_textIndex = JournalTextSearch::buildFolded(
         index.m_notes.size(), [&](qint64 i) { return index.m_folded[i].search; }, isCancelled);
     if (cancelled(isCancelled))

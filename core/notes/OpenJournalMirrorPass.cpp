@@ -50,14 +50,15 @@ bool advanceTo(const QStringList &paths, qsizetype &index, const QString &key)
     return index < paths.size() && paths.at(index) == key;
 }
 
-// The state file as the last read decoded it or the last write wrote it, with its bytes: while
-// its file facts stay those taken before that read and are settled, it is not read again;
-// otherwise it is read, and decoded only when its bytes differ. Guarded by the journal's lock.
+// The state file as the last read decoded it or the last write wrote it, with the digest of its
+// bytes (the bytes of a large journal's state are megabytes): while its file facts stay those
+// taken before that read and are settled, it is not read again; otherwise it is read, and
+// decoded only when its bytes differ. Guarded by the journal's lock.
 struct LearnedState {
     QString location;
     std::weak_ptr<FileSystem> fileSystem;
     std::optional<OpenJournalNoteFile> settledFile;
-    QByteArray bytes;
+    QString digest;
     OpenJournalState state;
 };
 
@@ -396,7 +397,8 @@ OpenJournalState OpenJournalMirror::readState(qint64 passStart) const
     const std::optional<QByteArray> bytes = readOpenJournalFile(location, maximumStateBytes);
     const std::optional<OpenJournalNoteFile> settled =
         facts && facts->isSettled(passStart) ? facts : std::nullopt;
-    if (bytes && learned && learned->bytes == *bytes) {
+    const QString digest = bytes ? m_store.checksum().checksumOfData(*bytes) : QString();
+    if (bytes && learned && learned->digest == digest) {
         learned->settledFile = settled;
         return learned->state;
     }
@@ -414,7 +416,7 @@ OpenJournalState OpenJournalMirror::readState(qint64 passStart) const
         it = OpenJournalDocument::isNotePath(it.key()) ? std::next(it) : state.notes.erase(it);
     }
     if (bytes)
-        learned = LearnedState{location, fileSystem, settled, *bytes, state};
+        learned = LearnedState{location, fileSystem, settled, digest, state};
     else
         learned.reset();
     return state;
@@ -428,7 +430,8 @@ void OpenJournalMirror::writeState(const OpenJournalState &state) const
     learned.reset();
     writeOpenJournalFile(bytes, location);
     if (readsBackAsIs(state))
-        learned = LearnedState{location, m_store.fileSystem(), std::nullopt, bytes, packed(state)};
+        learned = LearnedState{location, m_store.fileSystem(), std::nullopt,
+                               m_store.checksum().checksumOfData(bytes), packed(state)};
 }
 
 // Notes on disk ------------------------------------------------------------------------------

@@ -12,6 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
+
+#include <atomic>
 
 namespace brivalen {
 namespace {
@@ -581,6 +584,60 @@ TEST_F(LibraryModelTest, APassThatListsOtherRevisionsReloadsAndAnnouncesOnce)
     EXPECT_FALSE(model().journalFiles().isEmpty());
     EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{std::nullopt}));
     EXPECT_FALSE(model().isWorkingFilesPassRunning()) << "the reload starts no second pass";
+}
+
+// As at a start: the pass begins before the first listing is applied, which then lists what the
+// pass finds; the vault is not read a third time for it.
+TEST_F(LibraryModelTest, APassBegunBeforeTheFirstListingDoesNotReadTheVaultAgainForIt)
+{
+    m_environment->journalStore().commit(JournalEntry::make(test::fields("Page")));
+    model().scheduleWorkingFilesPass(true);
+    ASSERT_TRUE(model().isWorkingFilesPassRunning());
+    QSignalSpy readings(&model(), &LibraryModel::reloadedInBackground);
+    model().reload();
+    waitForPass();
+    EXPECT_EQ(model().journalFiles().size(), 1);
+    EXPECT_EQ(readings.count(), 0) << "the vault was read again for revisions already listed";
+    EXPECT_EQ(m_sync.notices, (QList<std::optional<MemoID>>{std::nullopt}));
+}
+
+// A pass that ends while a reading is under way waits for that reading instead of asking for one
+// more; the reading lists what the pass found, so the vault is read once.
+TEST_F(LibraryModelTest, APassEndingDuringAReadingWaitsForItAndReadsNothingMore)
+{
+    m_environment->journalStore().commit(JournalEntry::make(test::fields("Page")));
+    addMemo(utc(2025, 1, 1), 1);
+    const QString memos = m_environment->layout().memosRootDirectory();
+    std::atomic<int> memoListings{0};
+    std::atomic<bool> held{false};
+    QSemaphore entered;
+    QSemaphore gate;
+    m_fileSystem->setObserver([&](const FaultInjectingFileSystem::Call &call) {
+        if (call.operation != FileOperation::list || call.path != memos)
+            return;
+        ++memoListings;
+        if (!held.exchange(true)) {
+            entered.release();
+            gate.acquire(); // the reading's memo half waits here until the test opens it
+        }
+    });
+    QSignalSpy readings(&model(), &LibraryModel::reloadedInBackground);
+    model().reloadInBackground();
+    ASSERT_TRUE(entered.tryAcquire(1, brivalen::test::waitLimitMs));
+    const int listedBeforePass = memoListings.load();
+    model().scheduleWorkingFilesPass(true);
+    // The pass has ended and told sync: its revisions are not those the model listed.
+    const bool told = brivalen::test::waitFor([&] { return !m_sync.notices.isEmpty(); });
+    const int listedByPass = memoListings.load() - listedBeforePass;
+    gate.release();
+    ASSERT_TRUE(told);
+    waitForPass();
+    m_fileSystem->setObserver({});
+    EXPECT_EQ(model().journalFiles().size(), 1);
+    EXPECT_EQ(model().memos().size(), 1);
+    EXPECT_EQ(readings.count(), 1);
+    EXPECT_EQ(memoListings.load(), listedBeforePass + listedByPass)
+        << "the vault was read again after the reading under way";
 }
 
 // The new memo is read into the library on the pool: pooled work that holds the journal's lock

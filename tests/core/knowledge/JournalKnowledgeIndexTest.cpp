@@ -217,6 +217,32 @@ TEST(JournalKnowledgeIndexTest, SearchRanksTitleMatchesAndFavourites)
     EXPECT_EQ(index.rankKey(2, "pommes"), 12);
 }
 
+// Notes listed in any order come newest first, each with its own folded texts: a word of one note
+// finds that note and no other.
+TEST(JournalKnowledgeIndexTest, NotesListedInAnyOrderComeNewestFirstWithTheirOwnTexts)
+{
+    NoteTable table;
+    // One word per day, none the beginning of another.
+    const auto text = [](int day) {
+        return QStringLiteral("Jour\nmot") + QChar(char16_t(u'a' + day - 1));
+    };
+    // Days 1..26 in an order with cycles of several lengths and fixed points.
+    const QList<int> days{5,  2, 17, 1,  9,  26, 3,  12, 7,  22, 4,  14, 6,
+                          19, 8, 25, 10, 11, 21, 13, 15, 24, 16, 18, 20, 23};
+    QList<JournalEntryFile> listing;
+    for (const int day : days)
+        listing.append(table.add(QUuid::createUuid(), 1, text(day), day));
+    const auto index = JournalKnowledgeIndex::build(listing, {}, table.maker());
+    QStringList expected;
+    for (int day = 26; day >= 1; --day)
+        expected.append(text(day));
+    EXPECT_EQ(texts(index.notes()), expected);
+    for (const int day : days) {
+        const QString word = text(day).section('\n', 1);
+        EXPECT_EQ(texts(index.search(word)), QStringList{text(day)}) << word.toStdString();
+    }
+}
+
 // Whatever the query and whatever a note's title stands for, hits come by their rank key, then in
 // index order; an unchanged rebuild gives the same word index and the same answers.
 TEST(JournalKnowledgeIndexTest, HitsFollowTheirRankKeysAndRebuildsKeepTheWordIndex)
