@@ -15,6 +15,7 @@
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/FutureContinuation.h"
 #include "core/foundation/Keychain.h"
+#include "core/foundation/KeyringQueue.h"
 #include "core/foundation/WallClock.h"
 #include "core/net/HTTPTransportError.h"
 #include "core/net/ServerTrustErrors.h"
@@ -204,16 +205,30 @@ struct CalendarController::Private {
         }
     }
 
-    // The feed of one account, with its password from the keyring; throws what the keyring or
-    // the address throws, and credentialsRevoked without a password.
-    CalendarFeed feed(const CalendarAccount &account) const
+    // The feed of one account, with its password read on the keyring queue, handed to ready on
+    // the main thread from the event loop (not when the controller is gone by then); or, with no
+    // feed, what the keyring or the address threw, and credentialsRevoked without a password.
+    using FeedReady = std::function<void(std::optional<CalendarFeed>, std::exception_ptr)>;
+    void feed(const CalendarAccount &account, FeedReady ready) const
     {
-        const std::optional<QString> password = q.m_credentials.password(account.id);
-        if (!password)
-            throw SyncError::credentialsRevoked();
-        CalDAVCredentials credentials{account.endpoints(), *password};
-        return CalendarFeed(q.m_clientFactory(), credentials, userAgent(), cancellationCheck());
+        continueLater(q.storedPassword(account.id), &q,
+                      [this, account, ready](QFuture<std::optional<QString>> read) {
+                          std::optional<CalendarFeed> feed;
+                          try {
+                              const std::optional<QString> password = read.result();
+                              if (!password)
+                                  throw SyncError::credentialsRevoked();
+                              CalDAVCredentials credentials{account.endpoints(), *password};
+                              feed.emplace(q.m_clientFactory(), credentials, userAgent(),
+                                           cancellationCheck());
+                          } catch (...) {
+                              return ready(std::nullopt, std::current_exception());
+                          }
+                          ready(std::move(feed), nullptr);
+                      });
     }
+    // Quitting or a reset began: work that was waiting for the keyring goes no further.
+    bool stopped(quint64 runGeneration) const { return stale(runGeneration) || cancelled->load(); }
 
     // The local changes not yet accepted by the server, laid again over a cache read from it.
     void reapplyQueuedWrites(CalendarCache &cache, const CalendarAccount &account) const
@@ -253,6 +268,9 @@ struct CalendarController::Private {
     // Refresh.
     void runBody(std::function<void()> done);
     void nextAccount(std::shared_ptr<RefreshRun> run);
+    void readAccount(std::shared_ptr<RefreshRun> run, const CalendarAccount &account,
+                     const CalendarFeed &feed,
+                     std::function<void(const std::exception_ptr &)> failed);
     void read(std::shared_ptr<QPromise<void>> promise);
     void finishBody(std::shared_ptr<RefreshRun> run);
     void endBody(std::shared_ptr<RefreshRun> run);
@@ -266,6 +284,8 @@ struct CalendarController::Private {
     // Push.
     void push(std::function<void(AccountMessages)> done);
     void nextWrite(std::shared_ptr<PushRun> run);
+    void send(std::shared_ptr<PushRun> run, const CalendarAccount &owner,
+              const CalendarPendingWrite &write, const CalendarFeed &feed);
     void settle(std::shared_ptr<PushRun> run, const CalendarAccount &account,
                 const CalendarPendingWrite &sent, QFuture<CalendarFeed::WriteOutcome> future);
     void recordWrittenETag(const std::optional<QString> &etag, const QString &path,
@@ -746,33 +766,41 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
             }
         nextAccount(run);
     };
-    std::optional<CalendarFeed> feed;
-    try {
-        feed.emplace(this->feed(account));
-    } catch (...) {
-        return failed(std::current_exception());
-    }
+    feed(account,
+         [this, run, account, failed](std::optional<CalendarFeed> feed, std::exception_ptr error) {
+             if (stopped(run->generation))
+                 return endBody(run);
+             if (!hasAccount(account.id))
+                 return nextAccount(run);
+             if (error)
+                 return failed(error);
+             readAccount(run, account, *feed, failed);
+         });
+}
+
+void CalendarController::Private::readAccount(
+    std::shared_ptr<RefreshRun> run, const CalendarAccount &account, const CalendarFeed &feed,
+    std::function<void(const std::exception_ptr &)> failed)
+{
     const QList<CalDAVCollection> collections = account.readCollections();
     const CalendarCache cache = q.m_caches.value(account.id, CalendarCache::empty(account.id));
     const QDateTime refreshedAt = now();
     const CalendarInterval window = run->window;
-    const QFuture<AccountResult> reading =
-        QtConcurrent::run(&network, [feed = *feed, collections, cache, window, refreshedAt] {
-            CalendarFeed::Outcome outcome;
-            const bool windowChanged = !cache.eventWindow ||
-                                       cache.eventWindow->start > window.start ||
-                                       cache.eventWindow->end < window.end;
-            AccountResult result;
-            result.cache.accountID = cache.accountID;
-            result.cache.collections =
-                feed.refresh(collections, cache, window, windowChanged, outcome);
-            result.cache.refreshedAt = refreshedAt;
-            result.cache.eventWindow = outcome.anomalies.isEmpty()
-                                           ? std::optional<CalendarInterval>(window)
-                                           : cache.eventWindow;
-            result.anomalies = outcome.anomalies;
-            return result;
-        });
+    const QFuture<AccountResult> reading = QtConcurrent::run(&network, [feed, collections, cache,
+                                                                        window, refreshedAt] {
+        CalendarFeed::Outcome outcome;
+        const bool windowChanged = !cache.eventWindow || cache.eventWindow->start > window.start ||
+                                   cache.eventWindow->end < window.end;
+        AccountResult result;
+        result.cache.accountID = cache.accountID;
+        result.cache.collections = feed.refresh(collections, cache, window, windowChanged, outcome);
+        result.cache.refreshedAt = refreshedAt;
+        result.cache.eventWindow = outcome.anomalies.isEmpty()
+                                       ? std::optional<CalendarInterval>(window)
+                                       : cache.eventWindow;
+        result.anomalies = outcome.anomalies;
+        return result;
+    });
     continueLater(reading, &q, [this, run, account, failed](QFuture<AccountResult> future) {
         if (stale(run->generation))
             return endBody(run);
@@ -874,21 +902,36 @@ void CalendarController::Private::nextWrite(std::shared_ptr<PushRun> run)
         return nextWrite(run);
     }
     const CalendarAccount owner = *account;
-    std::optional<CalendarFeed> feed;
-    try {
-        feed.emplace(this->feed(owner));
-    } catch (...) {
-        QPromise<CalendarFeed::WriteOutcome> failed;
-        failed.start();
-        failed.setException(std::current_exception());
-        failed.finish();
-        return settle(run, owner, write, failed.future());
-    }
-    const QFuture<CalendarFeed::WriteOutcome> sending =
-        QtConcurrent::run(&network, [feed = *feed, write] {
-            CalendarFeed::Outcome outcome;
-            return feed.send(write, outcome);
-        });
+    feed(owner, [this, run, owner, id](std::optional<CalendarFeed> feed, std::exception_ptr error) {
+        if (stopped(run->generation)) {
+            run->done(run->messages);
+            return;
+        }
+        if (!hasAccount(owner.id))
+            return nextWrite(run);
+        // The write as it stands once the password is there.
+        const CalendarPendingWrite *queued = findWrite(q.m_outbox, id);
+        if (!queued || queued->hasConflict())
+            return nextWrite(run);
+        const CalendarPendingWrite write = *queued;
+        if (error) {
+            QPromise<CalendarFeed::WriteOutcome> failed;
+            failed.start();
+            failed.setException(error);
+            failed.finish();
+            return settle(run, owner, write, failed.future());
+        }
+        send(run, owner, write, *feed);
+    });
+}
+
+void CalendarController::Private::send(std::shared_ptr<PushRun> run, const CalendarAccount &owner,
+                                       const CalendarPendingWrite &write, const CalendarFeed &feed)
+{
+    const QFuture<CalendarFeed::WriteOutcome> sending = QtConcurrent::run(&network, [feed, write] {
+        CalendarFeed::Outcome outcome;
+        return feed.send(write, outcome);
+    });
     continueLater(sending, &q,
                   [this, run, owner, write](QFuture<CalendarFeed::WriteOutcome> future) {
                       settle(run, owner, write, future);
@@ -1448,6 +1491,12 @@ void CalendarController::setStatus(const CalendarOccurrence &occurrence,
 
 // ---------------------------------------------------------------------------------------------
 // Accounts
+
+QFuture<std::optional<QString>> CalendarController::storedPassword(const QUuid &account) const
+{
+    return onKeyringQueue(
+        [credentials = m_credentials, account] { return credentials.password(account); });
+}
 
 void CalendarController::addAccount(const CalendarAccount &account, const QString &password)
 {

@@ -135,6 +135,9 @@ public:
     qint64 journalRevision() const { return m_journalRevision; }
     AppEnvironment &environment() const { return m_environment; }
     const CalendarCredentialStore &credentials() const { return m_credentials; }
+    // The password stored for the account, read on the keyring queue after the calls asked
+    // before it; the future throws the keyring's error.
+    QFuture<std::optional<QString>> storedPassword(const QUuid &account) const;
     const QHash<QUuid, CalendarCache> &caches() const { return m_caches; }
     const CalendarOutbox &outbox() const { return m_outbox; }
     const std::optional<CalendarInterval> &fetchedWindow() const { return m_fetchedWindow; }

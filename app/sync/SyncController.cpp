@@ -3,6 +3,8 @@
 #include "app/services/AppEnvironment.h"
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/FutureContinuation.h"
+#include "core/foundation/KeyringQueue.h"
 #include "core/journal/JournalInventory.h"
 #include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
@@ -404,6 +406,11 @@ void SyncController::setTrustMessage(const std::optional<QString> &message)
 void SyncController::sync(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
                           const std::optional<Resolving> &resolving)
 {
+    // A run asked while the password is still being read starts once it is there.
+    if (m_account && !m_credentials && m_readingPassword) {
+        m_syncAfterReading = trigger;
+        return;
+    }
     if (!m_account || !m_credentials || m_phase.kind == SyncPhase::Kind::needsReconnection)
         return;
     // The remote vault is being erased: no run may recreate it. Quitting starts none either.
@@ -1074,19 +1081,54 @@ void SyncController::loadAccount()
         return;
     setAccount(account);
     rebuildClients();
-    const QString prefix = tr("L'appairage n'a pas pu être relu : ");
+    readPassword(*account);
+}
+
+void SyncController::readPassword(const NextcloudAccount &account)
+{
+    // The paired account is shown while the keyring answers, which takes as long as its unlock
+    // prompt stays open; nothing runs before the password is there.
+    setPhase(phaseOf(SyncPhase::Kind::idle));
+    const quint64 reading = forgetPasswordRead();
+    m_readingPassword = true;
+    continueLater(
+        onKeyringQueue([accounts = m_accounts, account] { return accounts.readPassword(account); }),
+        this, [this, reading, account](QFuture<std::optional<QString>> future) {
+            if (reading != m_passwordReads)
+                return;
+            takePassword(account, future);
+        });
+}
+
+quint64 SyncController::forgetPasswordRead()
+{
+    m_readingPassword = false;
+    m_syncAfterReading.reset();
+    return ++m_passwordReads;
+}
+
+void SyncController::takePassword(const NextcloudAccount &account,
+                                  const QFuture<std::optional<QString>> &read)
+{
+    const std::optional<Trigger> waiting = m_syncAfterReading;
+    forgetPasswordRead();
+    std::optional<QString> password;
     try {
-        const std::optional<QString> password = m_accounts.readPassword(*account);
-        if (!password) {
-            setPhase(phaseOf(SyncPhase::Kind::needsReconnection));
-            return;
-        }
-        m_credentials = NextcloudCredentials{
-            NextcloudEndpoints(account->server, account->loginName), *password};
-        setPhase(phaseOf(SyncPhase::Kind::idle));
+        password = read.result();
     } catch (const std::exception &error) {
-        setPhase(phaseOf(SyncPhase::Kind::failed, prefix + errorMessage(error)));
+        setPhase(phaseOf(SyncPhase::Kind::failed,
+                         tr("L'appairage n'a pas pu être relu : ") + errorMessage(error)));
+        return;
     }
+    if (!password) {
+        setPhase(phaseOf(SyncPhase::Kind::needsReconnection));
+        return;
+    }
+    m_credentials =
+        NextcloudCredentials{NextcloudEndpoints(account.server, account.loginName), *password};
+    setPhase(phaseOf(SyncPhase::Kind::idle));
+    if (waiting)
+        sync(*waiting);
 }
 
 bool SyncController::saveAccount(const NextcloudAccount &account, bool rebuildingClients)
@@ -1139,6 +1181,8 @@ void SyncController::pair(const NextcloudCredentials &credentials, const QString
 
     m_accounts.savePassword(credentials.appPassword, account);
     m_accounts.save(account);
+    // A password still being read from the keyring is the one this pairing replaced.
+    forgetPasswordRead();
 
     setAccount(account);
     m_credentials = credentials;
@@ -1164,6 +1208,7 @@ void SyncController::disconnect()
     }
     setAccount(std::nullopt);
     m_credentials.reset();
+    forgetPasswordRead();
     setSyncState(std::nullopt);
     setLastOutcome(std::nullopt);
     setVaultConflict(std::nullopt);

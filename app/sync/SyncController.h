@@ -21,6 +21,7 @@
 #include "platform/net/NetworkMedium.h"
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -237,7 +238,12 @@ public:
     bool isErasing() const { return m_erasing; }
 
     // --- Account ----------------------------------------------------------------------------
+    // Reads the account file, then the app password on the keyring queue: the account is shown
+    // idle at once, and its credentials (or the phase that says they are missing or unreadable)
+    // follow from the event loop.
     void loadAccount();
+    // The app password of the account is being read from the keyring.
+    bool isReadingPassword() const { return m_readingPassword; }
     // Writes the account; false (and a failed phase) when it cannot be written.
     bool saveAccount(const NextcloudAccount &account, bool rebuildingClients);
     // Stores the account and its app password and starts the first run. Throws
@@ -322,6 +328,11 @@ private:
     struct RunResult;
     struct CheckResult;
 
+    void readPassword(const NextcloudAccount &account);
+    void takePassword(const NextcloudAccount &account, const QFuture<std::optional<QString>> &read);
+    // Drops the password read under way, if any (what it finds comes too late); the read's
+    // number.
+    quint64 forgetPasswordRead();
     void startRun(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
                   const std::optional<Resolving> &resolving);
     void finishRun(const RunResult &result);
@@ -407,6 +418,11 @@ private:
     // its key) stop, and no run starts.
     std::shared_ptr<std::atomic<bool>> m_quitting = std::make_shared<std::atomic<bool>>(false);
     JournalPending m_journalPending;
+    // The password read from the keyring at start: a newer read, a pairing or a disconnection
+    // makes it stale. A run asked meanwhile waits for it.
+    bool m_readingPassword = false;
+    quint64 m_passwordReads = 0;
+    std::optional<Trigger> m_syncAfterReading;
     // The state and the locally changed memos when the run in flight started, and the revisions
     // that waited then.
     std::optional<VaultSyncState> m_runStartState;

@@ -144,6 +144,43 @@ TEST_F(CalendarAccountEditorTest, ANewAccountIsCheckedTickedAndSavedWithoutItsPa
     EXPECT_FALSE(stored.contains("app-password"));
 }
 
+// The check of an existing account reads its stored password off the main thread: while the
+// keyring holds the read, the sheet answers and shows the check under way; the check goes on
+// with that password once it comes.
+TEST_F(CalendarAccountEditorTest, TheStoredPasswordIsReadWithoutHoldingTheSheet)
+{
+    CalendarAccount account;
+    account.id = QUuid::createUuid();
+    account.label = "Travail";
+    account.server = "https://cal.example/";
+    account.loginName = "anne";
+    account.discovered = {collection("/cal/anne/work/")};
+    account.readPaths = {"/cal/anne/work/"};
+    m_controller->addAccount(account, "stored-password");
+    CalendarAccountEditor editor(*m_controller, account);
+    editor.show();
+
+    m_keychain->hold();
+    find<QPushButton>(editor, "calendars.editor.check")->click();
+    ASSERT_EQ(m_keychain->heldOnMainThread(), 0) << "the keyring was read on the main thread";
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_keychain->heldCalls() == 1; }));
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return answered; }));
+    EXPECT_TRUE(editor.isChecking());
+    EXPECT_FALSE(find<QPushButton>(editor, "calendars.editor.check")->isEnabled());
+    EXPECT_TRUE(m_script->requests(HTTPRequest::Method::propfind).isEmpty());
+
+    m_keychain->release();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !editor.isChecking(); }));
+    EXPECT_FALSE(editor.failure().has_value()) << editor.failure()->toStdString();
+    EXPECT_EQ(editor.discovered().size(), 2);
+    const QList<HTTPRequest> asked = m_script->requests(HTTPRequest::Method::propfind);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first().headers.value("Authorization"),
+              "Basic " + QString::fromLatin1(QByteArray("anne:stored-password").toBase64()));
+}
+
 TEST_F(CalendarAccountEditorTest, AnotherServerNeedsItsOwnPasswordAndCheck)
 {
     CalendarAccount account;

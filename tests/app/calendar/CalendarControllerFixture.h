@@ -205,6 +205,13 @@ private:
 
 class CalendarControllerFixture : public ::testing::Test {
 protected:
+    // Releases a keyring call a test held, so that none stays waiting after it.
+    ~CalendarControllerFixture() override
+    {
+        if (m_keychain)
+            m_keychain->release();
+    }
+
     void SetUp() override
     {
         resetShellState();

@@ -175,7 +175,7 @@ TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswe
         return std::nullopt;
     });
     // Queued while no password can be read, both wait for the next push.
-    m_keychain->failure = -1;
+    m_keychain->setFailure(-1);
     CalendarObject::Draft first =
         CalendarObject::Draft::fromObject(occurrenceTitled("Atelier déplacé").object);
     first.summary = QStringLiteral("Atelier encore");
@@ -183,7 +183,7 @@ TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswe
     m_controller->update(occurrenceTitled("Bilan"), draft);
     waitForIdle();
     ASSERT_EQ(m_controller->pendingCount(), 2);
-    m_keychain->failure.reset();
+    m_keychain->setFailure(std::nullopt);
     const QFuture<void> push = m_controller->refresh();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return secondPut->available() > 0; }));
     saved = outboxOnDisk();
@@ -306,8 +306,8 @@ TEST_F(CalendarControllerPathsTest, ANewObjectCarriesTheZoneItsDatesName)
 TEST_F(CalendarControllerPathsTest, TheSameFailureOfAnAccountIsSaidOnce)
 {
     const CalendarAccount account = addAccount({collection("/cal/work/")});
-    m_keychain->items.remove({CalendarCredentialStore::defaultService(),
-                              account.id.toString(QUuid::WithoutBraces).toLower()});
+    m_keychain->removeItem(CalendarCredentialStore::defaultService(),
+                           account.id.toString(QUuid::WithoutBraces).toLower());
     for (const char *title : {"Réunion", "Dîner"})
         m_controller->create(eventDraft(QString::fromUtf8(title), at(11, 9), at(11, 10)),
                              CalendarObject::Kind::event, account.id);
@@ -338,8 +338,8 @@ TEST_F(CalendarControllerPathsTest, FailuresOfOneAccountLeaveTheOthersRead)
         account.readPaths = paths;
         m_controller->addAccount(account, QStringLiteral("mot-de-passe"));
         if (!withPassword)
-            m_keychain->items.remove({CalendarCredentialStore::defaultService(),
-                                      account.id.toString(QUuid::WithoutBraces).toLower()});
+            m_keychain->removeItem(CalendarCredentialStore::defaultService(),
+                                   account.id.toString(QUuid::WithoutBraces).toLower());
         return account;
     };
     const CalendarAccount broken = makeAccount("Panne", {"/cal/a/", "/cal/b/"}, true);

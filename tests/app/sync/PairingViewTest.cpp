@@ -437,7 +437,7 @@ TEST_F(PairingViewTest, ManualPairingAgainstTheLocalServer)
     EXPECT_EQ(view.result(), QDialog::Accepted);
     ASSERT_TRUE(m_sync->account().has_value());
     EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Coffre"));
-    EXPECT_EQ(m_keychain->items.size(), 1);
+    EXPECT_EQ(m_keychain->items().size(), 1);
     QFile account(m_environment->syncDirectory() + QStringLiteral("/account.json"));
     ASSERT_TRUE(account.open(QIODevice::ReadOnly));
     EXPECT_FALSE(account.readAll().contains(server.password().toUtf8()));
@@ -472,7 +472,7 @@ TEST_F(PairingViewTest, BrowserPairingAgainstTheLocalServer)
     EXPECT_EQ(m_view->result(), QDialog::Accepted);
     ASSERT_TRUE(m_sync->account().has_value());
     EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Brivalen"));
-    EXPECT_EQ(m_keychain->items.size(), 1);
+    EXPECT_EQ(m_keychain->items().size(), 1);
     waitIdle();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tests/support/TestWait.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "app/sync/SyncController.h"
@@ -11,6 +10,7 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/platform/net/FakeNetworkMedium.h"
 #include "tests/support/FakeKeychain.h"
+#include "tests/support/TestWait.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -208,10 +208,24 @@ public:
         return services;
     }
 
-    SyncController &make()
+    // Releases a keyring call a test held, so that none stays waiting after it.
+    ~SyncControllerFixture()
     {
-        controller = std::make_unique<SyncController>(services());
+        if (keychain)
+            keychain->release();
+    }
+
+    // A controller started, once the password it reads at start has come from the keyring.
+    SyncController &make() { return start(services()); }
+    SyncController &start(SyncController::Services services)
+    {
+        controller = std::make_unique<SyncController>(std::move(services));
+        waitForPassword(*controller);
         return *controller;
+    }
+    static void waitForPassword(SyncController &sync)
+    {
+        QTest::qWaitFor([&sync] { return !sync.isReadingPassword(); }, brivalen::test::waitLimitMs);
     }
 
     static NextcloudCredentials credentials(const QString &server = "https://cloud.example.org",

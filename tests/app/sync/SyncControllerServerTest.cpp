@@ -108,7 +108,7 @@ protected:
                     };
                 return std::make_unique<EngineHandle>(brivalen::makeEngine(environment, request));
             };
-        controller = std::make_unique<SyncController>(real);
+        start(real);
         QObject::connect(controller.get(), &SyncController::backupStatusChanged,
                          [taken, &sync = *controller] {
                              const std::lock_guard<std::mutex> lock(taken->mutex);
@@ -208,7 +208,7 @@ protected:
         SyncController::Services realB = deviceB.services();
         realB.makeEngine = {};
         realB.caBundle = server.rootCertificate();
-        deviceB.controller = std::make_unique<SyncController>(realB);
+        deviceB.start(realB);
         SyncController &b = *deviceB.controller;
         b.pair(serverCredentials(server.baseURL()), "/Brivalen");
         ASSERT_TRUE(deviceB.settle(60000));
@@ -875,7 +875,7 @@ TEST_F(SyncControllerServerTest, PairingThroughTheBrowserKeepsOnePasswordInTheKe
     real.makeEngine = {};
     real.caBundle = server.rootCertificate();
     real.keychain = std::make_shared<SecretServiceKeychain>();
-    controller = std::make_unique<SyncController>(real);
+    start(real);
     SyncController &sync = *controller;
 
     ApprovingBrowser browser(server.user(), server.password(), server.rootCertificate());
@@ -906,7 +906,7 @@ TEST_F(SyncControllerServerTest, PairingThroughTheBrowserKeepsOnePasswordInTheKe
 
     // A controller started afresh finds the password again.
     controller.reset();
-    controller = std::make_unique<SyncController>(real);
+    start(real);
     EXPECT_EQ(controller->phase().kind, SyncPhase::Kind::idle);
     controller->disconnect();
     EXPECT_EQ(session.itemCount({"service", NextcloudAccountStore::defaultService()}), 0);

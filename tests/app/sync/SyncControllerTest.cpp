@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,11 +81,57 @@ TEST_F(SyncControllerTest, LoadsAStoredAccountIdleOrNeedingReconnectionWithoutIt
 TEST_F(SyncControllerTest, AKeyringFailureAtStartIsAFailedPhaseNamingItsStatus)
 {
     storeAccount(storedAccount());
-    keychain->failure = -2;
+    keychain->setFailure(-2);
     SyncController &sync = make();
     EXPECT_EQ(sync.phase().kind, Kind::failed);
     EXPECT_TRUE(sync.phase().message.startsWith("L'appairage n'a pas pu être relu : "));
     EXPECT_TRUE(sync.phase().message.contains("(-2)")) << sync.phase().message.toStdString();
+}
+
+// The password is read from the keyring off the main thread: while the keyring holds the read
+// (its unlock prompt open, or a slow bus), events go on, the paired account shows idle, and a run
+// asked meanwhile starts once the password is there.
+TEST_F(SyncControllerTest, ThePasswordReadAtStartLeavesTheMainThreadFreeAndIsTakenWhenItComes)
+{
+    storeAccount(storedAccount());
+    keychain->hold();
+    controller = std::make_unique<SyncController>(services());
+    ASSERT_EQ(keychain->heldOnMainThread(), 0) << "the keyring was read on the main thread";
+    ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    EXPECT_TRUE(test::waitFor([&] { return answered; }));
+    EXPECT_TRUE(controller->isReadingPassword());
+    EXPECT_EQ(controller->phase().kind, Kind::idle);
+    EXPECT_FALSE(controller->credentials());
+    controller->syncNow();
+    EXPECT_FALSE(controller->isBusy());
+
+    keychain->release();
+    ASSERT_TRUE(test::waitFor([&] { return !controller->isReadingPassword(); }));
+    ASSERT_TRUE(controller->credentials());
+    EXPECT_EQ(controller->credentials()->appPassword, "app-password-1");
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(script->syncCalls(), 1);
+    EXPECT_EQ(triggers(), QList<Trigger>{Trigger::manual});
+}
+
+// A pairing made while the old password is still being read keeps its own password and phase.
+TEST_F(SyncControllerTest, APairingMadeWhileThePasswordIsReadIsNotUndoneByTheRead)
+{
+    storeAccount(storedAccount(), false);
+    keychain->hold();
+    controller = std::make_unique<SyncController>(services());
+    ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
+    // The pairing's keyring writes wait behind the read, as they would on the keyring.
+    keychain->release();
+    controller->pair(credentials(), "/Brivalen");
+    EXPECT_FALSE(controller->isReadingPassword());
+    EXPECT_TRUE(settle());
+    QCoreApplication::processEvents();
+    EXPECT_NE(controller->phase().kind, Kind::needsReconnection);
+    ASSERT_TRUE(controller->credentials());
+    EXPECT_EQ(controller->credentials()->appPassword, "app-password-1");
 }
 
 TEST_F(SyncControllerTest, AnAccountFileWithoutPairingDateLeavesTheDeviceUnpaired)
@@ -465,7 +512,7 @@ TEST_F(SyncControllerTest, AServerThatResetsTheConnectionIsSaidToHaveStoppedAnsw
     storeAccount(account);
     SyncController::Services real = services();
     real.makeEngine = {};
-    controller = std::make_unique<SyncController>(real);
+    start(real);
     SyncController &sync = *controller;
     sync.sync(Trigger::manual);
     ASSERT_TRUE(settle(60000));

@@ -593,7 +593,7 @@ TEST_F(SyncSettingsViewTest, DisconnectingAsksFirstThenForgetsTheAccount)
         Qt::LeftButton);
     EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::unpaired);
     EXPECT_NE(shown<QPushButton>(QStringLiteral("sync.connect")), nullptr);
-    EXPECT_TRUE(m_keychain->items.isEmpty());
+    EXPECT_TRUE(m_keychain->items().isEmpty());
 }
 
 TEST_F(SyncSettingsViewTest, TheHistoryIsPushedInsideThePage)
