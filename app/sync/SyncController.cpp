@@ -1001,12 +1001,13 @@ std::optional<QString> SyncController::otherFolderPath(const QString &typedFolde
     return candidate;
 }
 
-void SyncController::pairWithOtherFolder(const QString &typedFolder)
+void SyncController::pairWithOtherFolder(const QString &typedFolder,
+                                         std::function<void(std::exception_ptr)> done)
 {
     const std::optional<QString> folder = otherFolderPath(typedFolder);
     if (m_running || !m_vaultConflict || !m_credentials || !folder)
         throw SyncError::vaultChanged();
-    pair(*m_credentials, *folder);
+    pair(*m_credentials, *folder, std::move(done));
 }
 
 QStringList SyncController::localVaultBackups() const
@@ -1146,7 +1147,8 @@ bool SyncController::saveAccount(const NextcloudAccount &account, bool rebuildin
     return true;
 }
 
-void SyncController::pair(const NextcloudCredentials &credentials, const QString &remoteRoot)
+void SyncController::pair(const NextcloudCredentials &credentials, const QString &remoteRoot,
+                          std::function<void(std::exception_ptr)> done)
 {
     NextcloudAccount account;
     if (m_account) {
@@ -1167,6 +1169,33 @@ void SyncController::pair(const NextcloudCredentials &credentials, const QString
     if (!trust.acceptedAuthorities.isEmpty() || !trust.pinnedPublicKeys.isEmpty())
         account.trust = trust;
 
+    // A password still being read from the keyring is the one this pairing replaces.
+    forgetPasswordRead();
+    const quint64 pairing = ++m_pairings;
+    m_pairing = true;
+    // The password goes to the keyring first, on its queue (it may ask to be unlocked); nothing
+    // else changes before it is there.
+    continueLater(onKeyringQueue([accounts = m_accounts, password = credentials.appPassword,
+                                  account] { accounts.savePassword(password, account); }),
+                  this, [this, pairing, credentials, account, done](QFuture<void> saved) {
+                      if (pairing != m_pairings)
+                          return;
+                      m_pairing = false;
+                      std::exception_ptr error;
+                      try {
+                          saved.waitForFinished();
+                          finishPairing(credentials, account);
+                      } catch (...) {
+                          error = std::current_exception();
+                      }
+                      if (done)
+                          done(error);
+                  });
+}
+
+void SyncController::finishPairing(const NextcloudCredentials &credentials,
+                                   NextcloudAccount account)
+{
     if (m_account && m_account->server == account.server &&
         m_account->loginName == account.loginName && m_account->remoteRoot == account.remoteRoot) {
         account.lastSuccessAt = m_account->lastSuccessAt;
@@ -1178,11 +1207,7 @@ void SyncController::pair(const NextcloudCredentials &credentials, const QString
         setLastOutcome(std::nullopt);
         setLastIntegrityReport(std::nullopt);
     }
-
-    m_accounts.savePassword(credentials.appPassword, account);
     m_accounts.save(account);
-    // A password still being read from the keyring is the one this pairing replaced.
-    forgetPasswordRead();
 
     setAccount(account);
     m_credentials = credentials;
@@ -1209,6 +1234,9 @@ void SyncController::disconnect()
     setAccount(std::nullopt);
     m_credentials.reset();
     forgetPasswordRead();
+    // A pairing whose password is still on its way to the keyring is not finished.
+    ++m_pairings;
+    m_pairing = false;
     setSyncState(std::nullopt);
     setLastOutcome(std::nullopt);
     setVaultConflict(std::nullopt);

@@ -223,6 +223,20 @@ public:
         waitForPassword(*controller);
         return *controller;
     }
+    // Pairs, once the keyring has the password: the error that stopped it, or none.
+    static std::exception_ptr pair(SyncController &sync, const NextcloudCredentials &credentials,
+                                   const QString &remoteRoot)
+    {
+        bool done = false;
+        std::exception_ptr failure;
+        sync.pair(credentials, remoteRoot, [&](std::exception_ptr error) {
+            failure = error;
+            done = true;
+        });
+        if (!brivalen::test::waitFor([&] { return done; }))
+            return std::make_exception_ptr(std::runtime_error("the pairing never ended"));
+        return failure;
+    }
     static void waitForPassword(SyncController &sync)
     {
         QTest::qWaitFor([&sync] { return !sync.isReadingPassword(); }, brivalen::test::waitLimitMs);

@@ -210,7 +210,7 @@ protected:
         realB.caBundle = server.rootCertificate();
         deviceB.start(realB);
         SyncController &b = *deviceB.controller;
-        b.pair(serverCredentials(server.baseURL()), "/Brivalen");
+        EXPECT_FALSE(pair(b, serverCredentials(server.baseURL()), "/Brivalen"));
         ASSERT_TRUE(deviceB.settle(60000));
         if (b.vaultConflict()) {
             b.joinRemoteVault(*b.vaultConflict());
@@ -223,7 +223,7 @@ protected:
     void pairTwoDevices(test::SyncControllerFixture &deviceB)
     {
         SyncController &a = makeReal();
-        a.pair(serverCredentials(server.baseURL()), "/Brivalen");
+        EXPECT_FALSE(pair(a, serverCredentials(server.baseURL()), "/Brivalen"));
         ASSERT_TRUE(settle(60000));
         ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
         joinFrom(deviceB);
@@ -391,7 +391,7 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
 {
     insertMemos(2, 3000, 'o', QDate(2026, 3, 16));
     SyncController &sync = makeReal();
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle(60000));
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     using Told = std::pair<std::string, std::string>; // the sync page's text, the history's
@@ -424,7 +424,7 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     switchApache(true);
     medium->setOffline(true);
     served = requestsServed();
-    sync.pair(serverCredentials(QStringLiteral("https://203.0.113.1")), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(QStringLiteral("https://203.0.113.1")), "/Brivalen"));
     ASSERT_TRUE(settle(60000));
     EXPECT_EQ(told(), Told("Pas de connexion. La synchronisation reprendra plus tard.",
                            "Pas de connexion."));
@@ -471,7 +471,7 @@ TEST_F(SyncControllerServerTest, ASelfSignedServerIsTrustedOnceItsAuthorityIsAcc
 TEST_F(SyncControllerServerTest, PinningRecordsTheKeyOfItsOwnConnection)
 {
     SyncController &sync = makeReal();
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle(60000));
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     ASSERT_EQ(sync.journalEntries().size(), 1);
@@ -525,7 +525,7 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsDownWhatItVerifiesAndMergesNo
             during.append({sync.runProgress(memos), sync.pendingItems(memos).memos});
     });
     EXPECT_EQ(sync.pendingBackupCount(memos), 5);
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle(60000));
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 
@@ -562,7 +562,7 @@ TEST_F(SyncControllerServerTest, AnEditAFailedRunCouldNotSendStaysWaitingUntilAR
     const QList<Memo> memos = insertMemos(1, 5000, 'q', QDate(2026, 3, 16));
     SyncController &sync = makeReal();
     SyncSettingsView screen(sync, memos);
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle(60000));
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     ASSERT_EQ(sync.backupStatus(memos.first()), MemoBackupStatus::saved);
@@ -634,7 +634,7 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTo
     };
     QObject::connect(&sync, &SyncController::syncStateChanged, seen);
     QObject::connect(&sync, &SyncControl::backupStatusChanged, seen);
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle(60000));
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 
@@ -683,7 +683,7 @@ TEST_F(SyncControllerServerTest, ARunCutAfterTheAudioFilesLeavesTheirMemosWaitin
             switchApache(false);
         }
     });
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle(60000));
     fileSystem->setObserver({});
     ASSERT_TRUE(stopped);
@@ -742,7 +742,7 @@ TEST_F(SyncControllerServerTest, ARunCutMidwayKeepsEveryAudioFileItVerifiedForTh
         if (++readBack == cutAfter)
             switchApache(false);
     });
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle(60000));
     fileSystem->setObserver({});
     ASSERT_EQ(readBack, cutAfter);
@@ -808,7 +808,7 @@ TEST_F(SyncControllerServerTest, NoteChangesMadeOnTwoDevicesAtOnceAreToldByName)
         journalA.createEntry(page(QStringLiteral("# Travaux cuisine")));
     const JournalEntryFile shopping = journalA.createEntry(page(QStringLiteral("# Courses")));
     SyncController &a = makeReal();
-    a.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(a, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle(60000));
     ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
 
@@ -896,7 +896,7 @@ TEST_F(SyncControllerServerTest, PairingThroughTheBrowserKeepsOnePasswordInTheKe
 
     // The test server keeps one app password per account: the second pairing types it again.
     for (const char *folder : {"/Brivalen", "/Brivalen2"}) {
-        sync.pair(makeNextcloudCredentials(granted), folder);
+        EXPECT_FALSE(pair(sync, makeNextcloudCredentials(granted), folder));
         ASSERT_TRUE(settle(60000));
         EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     }

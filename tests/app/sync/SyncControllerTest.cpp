@@ -122,16 +122,54 @@ TEST_F(SyncControllerTest, APairingMadeWhileThePasswordIsReadIsNotUndoneByTheRea
     storeAccount(storedAccount(), false);
     keychain->hold();
     controller = std::make_unique<SyncController>(services());
+    ASSERT_EQ(keychain->heldOnMainThread(), 0) << "the keyring was read on the main thread";
     ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
     // The pairing's keyring writes wait behind the read, as they would on the keyring.
     keychain->release();
-    controller->pair(credentials(), "/Brivalen");
+    EXPECT_FALSE(pair(*controller, credentials(), "/Brivalen"));
     EXPECT_FALSE(controller->isReadingPassword());
     EXPECT_TRUE(settle());
     QCoreApplication::processEvents();
     EXPECT_NE(controller->phase().kind, Kind::needsReconnection);
     ASSERT_TRUE(controller->credentials());
     EXPECT_EQ(controller->credentials()->appPassword, "app-password-1");
+}
+
+// The pairing's password goes to the keyring off the main thread: while the keyring holds it,
+// events go on and nothing of the pairing shows yet; once stored, the account is there and its
+// first run starts. A keyring that refuses leaves the device as it was.
+TEST_F(SyncControllerTest, APairingStoresItsPasswordWithoutHoldingTheMainThread)
+{
+    SyncController &sync = make();
+    keychain->hold();
+    std::optional<std::exception_ptr> result;
+    sync.pair(credentials(), "/Brivalen", [&](std::exception_ptr error) { result = error; });
+    ASSERT_EQ(keychain->heldOnMainThread(), 0) << "the keyring was written on the main thread";
+    ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    EXPECT_TRUE(test::waitFor([&] { return answered; }));
+    EXPECT_TRUE(sync.isPairing());
+    EXPECT_FALSE(sync.account());
+    EXPECT_EQ(sync.phase().kind, Kind::unpaired);
+
+    keychain->release();
+    ASSERT_TRUE(test::waitFor([&] { return result.has_value(); }));
+    EXPECT_FALSE(*result);
+    EXPECT_FALSE(sync.isPairing());
+    ASSERT_TRUE(sync.account());
+    EXPECT_EQ(keychain->count(NextcloudAccountStore::defaultService()), 1);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(triggers(), QList<Trigger>{Trigger::pairing});
+
+    // Refused by the keyring: nothing else changes.
+    keychain->setFailure(-2);
+    const std::exception_ptr refused = pair(sync, credentials(), "/Ailleurs");
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(sync.errorMessage(refused).contains("(-2)")) << sync.errorMessage(refused).toStdString();
+    EXPECT_EQ(sync.account()->remoteRoot, "/Brivalen");
+    EXPECT_EQ(NextcloudAccountStore(syncFolder() + "/account.json", keychain).load()->remoteRoot,
+              "/Brivalen");
 }
 
 TEST_F(SyncControllerTest, AnAccountFileWithoutPairingDateLeavesTheDeviceUnpaired)
@@ -757,7 +795,7 @@ TEST_F(SyncControllerTest, PairingAgainWithTheSameFolderKeepsTheStateAndAnotherF
 {
     SyncController &sync = make();
     fileSystem->clearCalls();
-    sync.pair(credentials(), "/Brivalen");
+    EXPECT_FALSE(pair(sync, credentials(), "/Brivalen"));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(QFileInfo::exists(syncFolder() + "/account.json"));
     // The account and the history are owner only from their creation, and so is anything else
@@ -771,13 +809,13 @@ TEST_F(SyncControllerTest, PairingAgainWithTheSameFolderKeepsTheStateAndAnotherF
     const QDateTime success = *sync.account()->lastSuccessAt;
 
     clock->advance(60);
-    sync.pair(credentials(), "/Brivalen");
+    EXPECT_FALSE(pair(sync, credentials(), "/Brivalen"));
     ASSERT_TRUE(settle());
     EXPECT_EQ(sync.account()->lastSuccessAt, clock->now()); // the run after it succeeded
     EXPECT_TRUE(QFileInfo::exists(syncFolder() + "/state.json"));
     EXPECT_NE(success, clock->now());
 
-    sync.pair(credentials(), "/Ailleurs");
+    EXPECT_FALSE(pair(sync, credentials(), "/Ailleurs"));
     EXPECT_FALSE(QFileInfo::exists(syncFolder() + "/state.json"));
     EXPECT_FALSE(sync.syncState());
     ASSERT_TRUE(settle());
@@ -797,7 +835,7 @@ TEST_F(SyncControllerTest, PairingKeepsCellularSettingsAndOnlyTheSameServersTrus
     sync.acceptAuthority("ccdd");
     EXPECT_EQ(sync.account()->trust->acceptedAuthorities, (QStringList{"aa", "ccdd"}));
 
-    sync.pair(credentials("https://other.example.org"), "/Brivalen");
+    EXPECT_FALSE(pair(sync, credentials("https://other.example.org"), "/Brivalen"));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(sync.account()->allowsCellular);
     EXPECT_EQ(sync.account()->cellularCapBytes, 5);

@@ -268,6 +268,7 @@ TEST_F(SyncSettingsViewTest, AVaultConflictOffersItsChoicesAndAnotherFolder)
 
     // Starting there pairs the same account to that folder and closes the sheet.
     QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync->isPairing(); }));
     waitIdle();
     EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Souvenirs"));
     EXPECT_EQ(m_view->findChild<QLineEdit *>(QStringLiteral("sync.otherFolder.field")), nullptr);
