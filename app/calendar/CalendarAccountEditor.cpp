@@ -193,7 +193,7 @@ bool CalendarAccountEditor::canSave() const
 void CalendarAccountEditor::updateState()
 {
     m_check->setEnabled(canCheck());
-    m_save->setEnabled(canSave());
+    m_save->setEnabled(canSave() && !m_isSaving);
     m_spinner->setVisible(m_isChecking);
     m_failureLabel->setVisible(m_failure.has_value());
     m_failureLabel->setText(m_failure.value_or(QString()));
@@ -408,20 +408,28 @@ void CalendarAccountEditor::save()
     record.taskWritePath = m_taskWritePath;
     record.discovered = m_discovered;
     record.lastFailure.reset();
-    try {
-        if (isNew())
-            m_calendars.addAccount(record, m_password->text());
-        else
-            m_calendars.updateAccount(record, m_password->text().isEmpty()
-                                                  ? std::nullopt
-                                                  : std::optional<QString>(m_password->text()));
-    } catch (...) {
-        setFailure(failureMessage(std::current_exception()));
-        return;
-    }
-    accept();
-    Q_EMIT saved();
-    m_calendars.refresh();
+    // The password goes to the keyring first, which may ask to be unlocked: the sheet stays
+    // until it is stored, and answers meanwhile.
+    m_isSaving = true;
+    updateState();
+    const QFuture<void> saving =
+        isNew() ? m_calendars.addAccount(record, m_password->text())
+                : m_calendars.updateAccount(record, m_password->text().isEmpty()
+                                                        ? std::nullopt
+                                                        : std::optional<QString>(m_password->text()));
+    continueLater(saving, this, [this](QFuture<void> stored) {
+        m_isSaving = false;
+        try {
+            stored.waitForFinished();
+        } catch (...) {
+            setFailure(failureMessage(std::current_exception()));
+            updateState();
+            return;
+        }
+        accept();
+        Q_EMIT saved();
+        m_calendars.refresh();
+    });
 }
 
 void CalendarAccountEditor::remove()

@@ -295,6 +295,10 @@ struct CalendarController::Private {
     void projectJournalTasks(std::function<void()> done);
     void applyTaskProjection(const TaskProjectionOutcome &outcome);
 
+    // Accounts: the password stored on the keyring queue, then the change made.
+    QFuture<void> afterSaving(const QString &password, const CalendarAccount &account,
+                              std::function<void()> change);
+
     // Writes.
     void queue(const CalendarPendingWrite &write,
                const std::optional<CalendarCachedObject> &object);
@@ -1498,32 +1502,70 @@ QFuture<std::optional<QString>> CalendarController::storedPassword(const QUuid &
         [credentials = m_credentials, account] { return credentials.password(account); });
 }
 
-void CalendarController::addAccount(const CalendarAccount &account, const QString &password)
+QFuture<void> CalendarController::addAccount(const CalendarAccount &account,
+                                             const QString &password)
 {
-    m_credentials.save(password, account.id);
-    m_accounts.append(account);
-    Q_EMIT accountsChanged();
-    saveSettings();
+    return m_private->afterSaving(password, account, [this, account] {
+        m_accounts.append(account);
+        Q_EMIT accountsChanged();
+        saveSettings();
+    });
 }
 
-void CalendarController::updateAccount(const CalendarAccount &account,
-                                       const std::optional<QString> &password)
+QFuture<void> CalendarController::updateAccount(const CalendarAccount &account,
+                                                const std::optional<QString> &password)
 {
+    auto change = [this, account] {
+        for (CalendarAccount &element : m_accounts)
+            if (element.id == account.id) {
+                element = account;
+                Q_EMIT accountsChanged();
+                saveSettings();
+                recompute();
+                return;
+            }
+    };
     if (password)
-        m_credentials.save(*password, account.id);
-    for (CalendarAccount &element : m_accounts)
-        if (element.id == account.id) {
-            element = account;
-            Q_EMIT accountsChanged();
-            saveSettings();
-            recompute();
-            return;
-        }
+        return m_private->afterSaving(*password, account, change);
+    change();
+    QPromise<void> changed;
+    changed.start();
+    changed.finish();
+    return changed.future();
+}
+
+QFuture<void> CalendarController::Private::afterSaving(const QString &password,
+                                                       const CalendarAccount &account,
+                                                       std::function<void()> change)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const quint64 runGeneration = generation;
+    continueLater(onKeyringQueue([credentials = q.m_credentials, password, id = account.id] {
+                      credentials.save(password, id);
+                  }),
+                  &q, [this, promise, runGeneration, change](QFuture<void> saved) {
+                      try {
+                          saved.waitForFinished();
+                      } catch (...) {
+                          promise->setException(std::current_exception());
+                          promise->finish();
+                          return;
+                      }
+                      // Erased meanwhile: the account goes with everything else.
+                      if (!stale(runGeneration))
+                          change();
+                      promise->finish();
+                  });
+    return promise->future();
 }
 
 void CalendarController::removeAccount(const CalendarAccount &account)
 {
-    m_credentials.deletePassword(account.id);
+    // Its result is not looked at.
+    onKeyringQueue([credentials = m_credentials, id = account.id] {
+        credentials.deletePassword(id);
+    });
     m_private->cacheStore().remove(account.id);
     if (m_caches.remove(account.id) > 0)
         Q_EMIT cachesChanged();

@@ -189,10 +189,14 @@ public:
     void applyToCache(const std::optional<CalendarCachedObject> &object, const QString &path,
                       const QUuid &accountID, const QString &collectionPath);
 
-    // Accounts. addAccount and updateAccount throw CalendarCredentialStore::StoreError when the
-    // password cannot be stored, changing nothing then.
-    void addAccount(const CalendarAccount &account, const QString &password);
-    void updateAccount(const CalendarAccount &account, const std::optional<QString> &password);
+    // Accounts. addAccount and updateAccount store the password on the keyring queue first (the
+    // keyring may ask to be unlocked), then change the account from the event loop; their future
+    // ends then, or with CalendarCredentialStore::StoreError when the password cannot be stored,
+    // nothing else changed. removeAccount deletes the password on that queue, after what was asked
+    // of the keyring before.
+    QFuture<void> addAccount(const CalendarAccount &account, const QString &password);
+    QFuture<void> updateAccount(const CalendarAccount &account,
+                                const std::optional<QString> &password);
     void removeAccount(const CalendarAccount &account);
     // The collections of the server; the future fails with the check's error.
     QFuture<QList<CalDAVCollection>> checkAccount(const QString &server, const QString &loginName,

@@ -78,7 +78,7 @@ TEST_F(CalendarControllerPathsTest, AnAccountRemovedDuringItsRefreshStaysRemoved
     home.loginName = QStringLiteral("anne");
     home.discovered = {collection("/cal/home/")};
     home.readPaths = {QStringLiteral("/cal/home/")};
-    m_controller->addAccount(home, QStringLiteral("mot-de-passe"));
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(home, QStringLiteral("mot-de-passe"))));
     m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
     m_controller->setVisibleMonth(m_clock->current);
     wait(m_controller->refresh());
@@ -336,7 +336,7 @@ TEST_F(CalendarControllerPathsTest, FailuresOfOneAccountLeaveTheOthersRead)
         for (const QString &path : paths)
             account.discovered.append(collection(path));
         account.readPaths = paths;
-        m_controller->addAccount(account, QStringLiteral("mot-de-passe"));
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, QStringLiteral("mot-de-passe"))));
         if (!withPassword)
             m_keychain->removeItem(CalendarCredentialStore::defaultService(),
                                    account.id.toString(QUuid::WithoutBraces).toLower());
@@ -399,7 +399,7 @@ TEST_F(CalendarControllerPathsTest, OccurrencesTasksAndCountsComeFromEveryShownC
     const CalendarAccount first = addAccount({collection("/cal/a/"), collection("/cal/hidden/")});
     CalendarAccount narrowed = first;
     narrowed.readPaths = {"/cal/a/"};
-    m_controller->updateAccount(narrowed, std::nullopt);
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->updateAccount(narrowed, std::nullopt)));
     CalendarCache a = CalendarCache::empty(first.id);
     a.collections = {
         {collection("/cal/a/"),

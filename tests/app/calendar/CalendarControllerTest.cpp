@@ -55,7 +55,7 @@ protected:
         account.discovered = {collection("/cal/tasks/", true, {"VTODO"})};
         account.readPaths = {"/cal/tasks/"};
         account.taskWritePath = "/cal/tasks/";
-        m_controller->addAccount(account, "pw");
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "pw")));
         return fields;
     }
 
