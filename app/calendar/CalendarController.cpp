@@ -1801,7 +1801,7 @@ void CalendarController::Private::applyTaskProjection(const TaskProjectionOutcom
 // ---------------------------------------------------------------------------------------------
 // Erasing
 
-void CalendarController::reset()
+QFuture<void> CalendarController::reset()
 {
     m_private->cancelled->store(true);
     m_private->cancelled = std::make_shared<std::atomic<bool>>(false);
@@ -1818,7 +1818,7 @@ void CalendarController::reset()
     assign(this, m_errorMessage, std::optional<QString>(),
            &CalendarController::errorMessageChanged);
     recompute();
-    m_credentials.deleteAll();
+    return onKeyringQueue([credentials = m_credentials] { credentials.deleteAll(); });
 }
 
 } // namespace brivalen

@@ -212,9 +212,10 @@ public:
     void keepLocal(const CalendarPendingWrite &write) { keepMine(write); }
     void keepServer(const CalendarPendingWrite &write);
 
-    // Erasing everything: stops a refresh, empties accounts, caches and the queue in memory and
-    // deletes every keyring item of the service. Throws CalendarCredentialStore::StoreError.
-    void reset();
+    // Erasing everything: stops a refresh, empties accounts, caches and the queue in memory, and
+    // deletes every keyring item of the service on the keyring queue; the future ends then, or
+    // with CalendarCredentialStore::StoreError.
+    QFuture<void> reset();
 
     // The calendar's product identifier ("-//Orvask//Brivalen <version>//FR").
     static QString productID();

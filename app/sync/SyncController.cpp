@@ -413,8 +413,9 @@ void SyncController::sync(Trigger trigger, const std::optional<SyncVaultConflict
     }
     if (!m_account || !m_credentials || m_phase.kind == SyncPhase::Kind::needsReconnection)
         return;
-    // The remote vault is being erased: no run may recreate it. Quitting starts none either.
-    if (m_erasing || m_quitting->load())
+    // The remote vault is being erased: no run may recreate it. Quitting or disconnecting starts
+    // none either.
+    if (m_erasing || m_disconnecting || m_quitting->load())
         return;
     if (m_running) {
         m_rerunRequested = true;
@@ -624,6 +625,14 @@ void SyncController::finishRun(const RunResult &result)
     const JournalPending runWaiting = std::exchange(m_runJournalPending, {});
     m_runCounted = false;
 
+    // Stopped by a disconnection still on its way: nothing of the run is kept, and the
+    // disconnection forgets the rest (or says why it could not).
+    if (m_disconnecting) {
+        setPhase(phaseOf(SyncPhase::Kind::idle));
+        if (!m_running)
+            whenIdle({});
+        return;
+    }
     if (!sameAccount(result.account, m_account)) {
         try {
             m_stateStore.clear();
@@ -1219,24 +1228,40 @@ void SyncController::finishPairing(const NextcloudCredentials &credentials,
     sync(Trigger::pairing);
 }
 
-void SyncController::disconnect()
+void SyncController::disconnect(std::function<void(std::optional<QString>)> done)
 {
+    m_disconnecting = true;
     cancelRunning();
     cancelScheduled();
-    try {
-        m_accounts.remove();
-        m_stateStore.clear();
-    } catch (const std::exception &error) {
-        setPhase(phaseOf(SyncPhase::Kind::failed,
-                         tr("La déconnexion n'a pas abouti : ") + errorDescription(error)));
-        return;
-    }
-    setAccount(std::nullopt);
-    m_credentials.reset();
+    // A password read or a pairing still on its way to the keyring is dropped; the pairing's
+    // password, queued before, goes with the others.
     forgetPasswordRead();
-    // A pairing whose password is still on its way to the keyring is not finished.
     ++m_pairings;
     m_pairing = false;
+    // The passwords and the account file go on the keyring queue: the keyring may ask to be
+    // unlocked.
+    continueLater(onKeyringQueue([accounts = m_accounts] { accounts.remove(); }), this,
+                  [this, done](QFuture<void> removed) {
+                      m_disconnecting = false;
+                      std::optional<QString> failure;
+                      try {
+                          removed.waitForFinished();
+                          m_stateStore.clear();
+                          forgetAccount();
+                      } catch (const std::exception &error) {
+                          failure =
+                              tr("La déconnexion n'a pas abouti : ") + errorDescription(error);
+                          setPhase(phaseOf(SyncPhase::Kind::failed, *failure));
+                      }
+                      if (done)
+                          done(failure);
+                  });
+}
+
+void SyncController::forgetAccount()
+{
+    setAccount(std::nullopt);
+    m_credentials.reset();
     setSyncState(std::nullopt);
     setLastOutcome(std::nullopt);
     setVaultConflict(std::nullopt);
@@ -1393,7 +1418,7 @@ void SyncController::checkIntegrity(bool verifyByDownload, Trigger trigger,
             return answer();
         if (!self->m_account || !self->m_credentials || self->m_vaultConflict ||
             self->m_phase.kind == SyncPhase::Kind::needsReconnection ||
-            self->m_isCheckingIntegrity || self->m_erasing)
+            self->m_isCheckingIntegrity || self->m_erasing || self->m_disconnecting)
             return answer();
         self->startIntegrityCheck(verifyByDownload, trigger, answer);
     });
@@ -1445,7 +1470,7 @@ void SyncController::finishIntegrityCheck(const CheckResult &result)
     if (m_running == result.task)
         endTask();
     setCheckingIntegrity(false);
-    if (!sameAccount(result.account, m_account))
+    if (m_disconnecting || !sameAccount(result.account, m_account))
         return;
     setSyncState(result.state);
     std::optional<Failure> failure;

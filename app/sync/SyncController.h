@@ -256,8 +256,12 @@ public:
               std::function<void(std::exception_ptr)> done = {});
     // A pairing waits for the keyring to store its password.
     bool isPairing() const { return m_pairing; }
-    // Forgets the account, its app password and the sync state; the history stays.
-    void disconnect();
+    // Forgets the account, its app password and the sync state; the history stays. The keyring's
+    // items and the account file go on the keyring queue, and no run starts meanwhile; then done
+    // gets, on the main thread, the failure's text (also the failed phase; the account then stays)
+    // or none.
+    void disconnect(std::function<void(std::optional<QString>)> done = {});
+    bool isDisconnecting() const { return m_disconnecting; }
     // Empties the history; the failure's text when the file could not be deleted (the list then
     // stays as it was).
     std::optional<QString> clearJournal();
@@ -335,6 +339,7 @@ private:
     struct RunResult;
     struct CheckResult;
 
+    void forgetAccount();
     void finishPairing(const NextcloudCredentials &credentials, NextcloudAccount account);
     void readPassword(const NextcloudAccount &account);
     void takePassword(const NextcloudAccount &account, const QFuture<std::optional<QString>> &read);
@@ -435,6 +440,7 @@ private:
     // makes it stale.
     bool m_pairing = false;
     quint64 m_pairings = 0;
+    bool m_disconnecting = false;
     // The state and the locally changed memos when the run in flight started, and the revisions
     // that waited then.
     std::optional<VaultSyncState> m_runStartState;

@@ -55,7 +55,7 @@ TEST_F(CalendarControllerKeyringTest, PasswordsLiveInTheKeyringUnderTheAccountsL
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 2);
     m_controller->removeAccount(account);
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 1);
-    m_controller->reset();
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->reset()));
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 0);
 }
 

@@ -407,7 +407,7 @@ TEST_F(CalendarControllerTest, ResetForgetsEverythingAndTheKeyringItems)
     ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() > 0; }));
     const QFuture<void> running = *m_controller->refreshTask();
 
-    m_controller->reset();
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->reset()));
     EXPECT_FALSE(m_controller->isRefreshing());
     EXPECT_TRUE(m_controller->accounts().isEmpty());
     EXPECT_TRUE(m_controller->caches().isEmpty());

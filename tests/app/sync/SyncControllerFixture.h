@@ -237,6 +237,19 @@ public:
             return std::make_exception_ptr(std::runtime_error("the pairing never ended"));
         return failure;
     }
+    // Disconnects, once the keyring and the files are done: the failure's text, or none.
+    static std::optional<QString> disconnectNow(SyncController &sync)
+    {
+        bool done = false;
+        std::optional<QString> failure;
+        sync.disconnect([&](std::optional<QString> text) {
+            failure = text;
+            done = true;
+        });
+        if (!brivalen::test::waitFor([&] { return done; }))
+            return QStringLiteral("the disconnection never ended");
+        return failure;
+    }
     static void waitForPassword(SyncController &sync)
     {
         QTest::qWaitFor([&sync] { return !sync.isReadingPassword(); }, brivalen::test::waitLimitMs);

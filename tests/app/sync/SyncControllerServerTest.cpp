@@ -908,7 +908,7 @@ TEST_F(SyncControllerServerTest, PairingThroughTheBrowserKeepsOnePasswordInTheKe
     controller.reset();
     start(real);
     EXPECT_EQ(controller->phase().kind, SyncPhase::Kind::idle);
-    controller->disconnect();
+    EXPECT_EQ(disconnectNow(*controller), std::nullopt);
     EXPECT_EQ(session.itemCount({"service", NextcloudAccountStore::defaultService()}), 0);
     EXPECT_EQ(controller->phase().kind, SyncPhase::Kind::unpaired);
 }

@@ -172,6 +172,43 @@ TEST_F(SyncControllerTest, APairingStoresItsPasswordWithoutHoldingTheMainThread)
               "/Brivalen");
 }
 
+// Disconnecting removes the passwords off the main thread: while the keyring holds the removal,
+// events go on and no run starts; then the device is unpaired. A keyring that refuses keeps the
+// account and says why.
+TEST_F(SyncControllerTest, DisconnectingWaitsForTheKeyringWithoutHoldingTheMainThread)
+{
+    SyncController &sync = paired();
+    keychain->hold();
+    std::optional<std::optional<QString>> result;
+    sync.disconnect([&](std::optional<QString> failure) { result = failure; });
+    ASSERT_EQ(keychain->heldOnMainThread(), 0) << "the keyring was written on the main thread";
+    ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    EXPECT_TRUE(test::waitFor([&] { return answered; }));
+    EXPECT_TRUE(sync.isDisconnecting());
+    sync.syncNow();
+    EXPECT_FALSE(sync.isBusy());
+
+    keychain->release();
+    ASSERT_TRUE(test::waitFor([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, std::nullopt);
+    EXPECT_EQ(sync.phase().kind, Kind::unpaired);
+    EXPECT_EQ(keychain->count(NextcloudAccountStore::defaultService()), 0);
+    EXPECT_FALSE(QFileInfo::exists(syncFolder() + "/account.json"));
+    EXPECT_EQ(script->syncCalls(), 0);
+
+    storeAccount(storedAccount());
+    SyncController &again = make();
+    keychain->setFailure(-2);
+    const std::optional<QString> refused = disconnectNow(again);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->startsWith("La déconnexion n'a pas abouti : ")) << refused->toStdString();
+    EXPECT_EQ(again.phase().message, *refused);
+    EXPECT_TRUE(again.account());
+    EXPECT_TRUE(QFileInfo::exists(syncFolder() + "/account.json"));
+}
+
 TEST_F(SyncControllerTest, AnAccountFileWithoutPairingDateLeavesTheDeviceUnpaired)
 {
     QDir().mkpath(syncFolder());
@@ -294,7 +331,7 @@ TEST_F(SyncControllerTest, ARunAfterDisconnectionIsDiscardedWithoutHistoryOrStat
     script->push({.hold = true});
     sync.sync(Trigger::manual);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
-    sync.disconnect();
+    EXPECT_EQ(disconnectNow(sync), std::nullopt);
     ASSERT_TRUE(settle());
     EXPECT_EQ(sync.phase().kind, Kind::unpaired);
     EXPECT_TRUE(sync.journalEntries().isEmpty());
@@ -852,7 +889,7 @@ TEST_F(SyncControllerTest, DisconnectingForgetsTheAccountButKeepsTheHistory)
     sync.sync(Trigger::manual);
     ASSERT_TRUE(settle());
     ASSERT_EQ(sync.journalEntries().size(), 1);
-    sync.disconnect();
+    EXPECT_EQ(disconnectNow(sync), std::nullopt);
     EXPECT_EQ(sync.phase().kind, Kind::unpaired);
     EXPECT_EQ(sync.journalEntries().size(), 1);
     EXPECT_EQ(keychain->count(NextcloudAccountStore::defaultService()), 0);
@@ -988,7 +1025,7 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
         sync.pendingBackupCount({memoWithID(memo(1)), memoWithID(memo(2)), memoWithID(memo(5))}),
         3);
 
-    sync.disconnect();
+    EXPECT_EQ(disconnectNow(sync), std::nullopt);
     EXPECT_FALSE(sync.backupStatus(memoWithID(memo(1))));
     EXPECT_EQ(sync.pendingBackupCount({memoWithID(memo(1)), memoWithID(memo(2))}), 2);
 }
@@ -1024,7 +1061,7 @@ TEST_F(SyncControllerTest, JournalRevisionsTheStateDoesNotListAreCountedAsPendin
     sync.sync(Trigger::manual);
     ASSERT_TRUE(settle());
     EXPECT_EQ(sync.journalEntries().first().pending, 1);
-    sync.disconnect();
+    EXPECT_EQ(disconnectNow(sync), std::nullopt);
     EXPECT_EQ(sync.pendingJournalEntryCount(), 0);
     EXPECT_FALSE(sync.journalBackupStatus(saved));
 }

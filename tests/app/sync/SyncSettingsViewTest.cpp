@@ -592,6 +592,8 @@ TEST_F(SyncSettingsViewTest, DisconnectingAsksFirstThenForgetsTheAccount)
     QTest::mouseClick(
         box->findChild<QPushButton *>(QStringLiteral("sync.disconnect.confirm.button")),
         Qt::LeftButton);
+    // The keyring's items and the account go first.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync->isDisconnecting(); }));
     EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::unpaired);
     EXPECT_NE(shown<QPushButton>(QStringLiteral("sync.connect")), nullptr);
     EXPECT_TRUE(m_keychain->items().isEmpty());
