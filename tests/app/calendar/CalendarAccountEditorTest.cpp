@@ -92,6 +92,20 @@ protected:
         find<QLineEdit>(editor, "calendars.editor.password")->setText(password);
     }
 
+    // Anne's account on "https://cal.example/", showing her work calendar, with its password.
+    CalendarAccount addWorkAccount(const QString &password)
+    {
+        CalendarAccount account;
+        account.id = QUuid::createUuid();
+        account.label = "Travail";
+        account.server = "https://cal.example/";
+        account.loginName = "anne";
+        account.discovered = {collection("/cal/anne/work/")};
+        account.readPaths = {"/cal/anne/work/"};
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, password)));
+        return account;
+    }
+
     void checkAndWait(CalendarAccountEditor &editor)
     {
         find<QPushButton>(editor, "calendars.editor.check")->click();
@@ -150,14 +164,7 @@ TEST_F(CalendarAccountEditorTest, ANewAccountIsCheckedTickedAndSavedWithoutItsPa
 // with that password once it comes.
 TEST_F(CalendarAccountEditorTest, TheStoredPasswordIsReadWithoutHoldingTheSheet)
 {
-    CalendarAccount account;
-    account.id = QUuid::createUuid();
-    account.label = "Travail";
-    account.server = "https://cal.example/";
-    account.loginName = "anne";
-    account.discovered = {collection("/cal/anne/work/")};
-    account.readPaths = {"/cal/anne/work/"};
-    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "stored-password")));
+    const CalendarAccount account = addWorkAccount("stored-password");
     CalendarAccountEditor editor(*m_controller, account);
     editor.show();
 
@@ -184,14 +191,7 @@ TEST_F(CalendarAccountEditorTest, TheStoredPasswordIsReadWithoutHoldingTheSheet)
 
 TEST_F(CalendarAccountEditorTest, AnotherServerNeedsItsOwnPasswordAndCheck)
 {
-    CalendarAccount account;
-    account.id = QUuid::createUuid();
-    account.label = "Travail";
-    account.server = "https://cal.example/";
-    account.loginName = "anne";
-    account.discovered = {collection("/cal/anne/work/")};
-    account.readPaths = {"/cal/anne/work/"};
-    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "old-password")));
+    const CalendarAccount account = addWorkAccount("old-password");
 
     CalendarAccountEditor editor(*m_controller, account);
     editor.show();

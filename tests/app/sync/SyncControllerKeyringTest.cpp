@@ -13,7 +13,18 @@ namespace brivalen {
 namespace {
 
 // The backup's password in the desktop keyring, which the test's own gnome-keyring keeps.
-class SyncControllerKeyringTest : public ::testing::Test, public test::SyncControllerFixture {};
+class SyncControllerKeyringTest : public ::testing::Test, public test::SyncControllerFixture {
+protected:
+    // The paired account, its password in the session's keyring.
+    std::shared_ptr<SecretServiceKeychain> storeInKeyring()
+    {
+        auto keyring = std::make_shared<SecretServiceKeychain>();
+        NextcloudAccountStore store(syncFolder() + "/account.json", keyring);
+        store.save(storedAccount());
+        store.savePassword("app-password-1", storedAccount());
+        return keyring;
+    }
+};
 
 // A keyring still locked when the application starts is asked to unlock; staying locked, it is
 // said so, and the pairing is not taken for one that lost its password.
@@ -21,10 +32,7 @@ TEST_F(SyncControllerKeyringTest, AKeyringLockedAtStartIsSaidLockedNotAPairingTo
 {
     test::KeyringSession session;
     BRIVALEN_START_KEYRING_SESSION(session);
-    auto keyring = std::make_shared<SecretServiceKeychain>();
-    NextcloudAccountStore store(syncFolder() + "/account.json", keyring);
-    store.save(storedAccount());
-    store.savePassword("app-password-1", storedAccount());
+    const auto keyring = storeInKeyring();
     session.stopKeyring();
     ASSERT_TRUE(session.startKeyring(false)) << session.error().toStdString();
     ASSERT_TRUE(session.watchCalls()) << session.error().toStdString();
@@ -56,10 +64,7 @@ TEST_F(SyncControllerKeyringTest, AKeyringThatDoesNotAnswerHoldsNeitherTheWindow
 {
     test::KeyringSession session;
     BRIVALEN_START_KEYRING_SESSION(session);
-    auto keyring = std::make_shared<SecretServiceKeychain>();
-    NextcloudAccountStore store(syncFolder() + "/account.json", keyring);
-    store.save(storedAccount());
-    store.savePassword("app-password-1", storedAccount());
+    const auto keyring = storeInKeyring();
     ASSERT_TRUE(session.watchCalls()) << session.error().toStdString();
     ASSERT_TRUE(session.pauseKeyring()) << session.error().toStdString();
 
