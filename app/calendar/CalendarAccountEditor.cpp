@@ -193,7 +193,7 @@ bool CalendarAccountEditor::canSave() const
 void CalendarAccountEditor::updateState()
 {
     m_check->setEnabled(canCheck());
-    m_save->setEnabled(canSave());
+    m_save->setEnabled(canSave() && !m_isSaving);
     m_spinner->setVisible(m_isChecking);
     m_failureLabel->setVisible(m_failure.has_value());
     m_failureLabel->setText(m_failure.value_or(QString()));
@@ -252,50 +252,60 @@ void CalendarAccountEditor::check()
     if (server != m_server->text())
         m_server->setText(server);
     const QString login = m_login->text();
-    QString password = m_password->text();
+    const QString password = m_password->text();
     auto finish = [this](const std::optional<QString> &failure) {
         m_isChecking = false;
         setFailure(failure);
         Q_EMIT checkFinished();
     };
-    if (password.isEmpty()) {
-        try {
-            std::optional<QString> stored;
-            if (m_account && !serverChanged())
-                stored = m_calendars.credentials().password(m_account->id);
-            if (!stored)
-                throw SyncError::credentialsRevoked();
-            password = *stored;
-        } catch (...) {
-            return finish(failureMessage(std::current_exception()));
-        }
-    }
     // Taken in from the event loop, after this call has shown the check under way; nothing runs
     // if the editor is gone by then.
-    continueLater(m_calendars.checkAccount(server, login, password), this,
-                  [this, server, login, finish](QFuture<QList<CalDAVCollection>> future) {
-                      QList<CalDAVCollection> found;
-                      try {
-                          found = future.result();
-                      } catch (...) {
-                          return finish(failureMessage(std::current_exception()));
-                      }
-                      m_discovered = found;
-                      m_checked = std::pair{server, login};
-                      QSet<QString> paths;
-                      for (const CalDAVCollection &collection : found)
-                          paths.insert(collection.path);
-                      m_readPaths.intersect(paths);
-                      if (m_eventWritePath && !paths.contains(*m_eventWritePath))
-                          m_eventWritePath.reset();
-                      if (m_taskWritePath && !paths.contains(*m_taskWritePath))
-                          m_taskWritePath.reset();
-                      rebuildCollections();
-                      finish(found.isEmpty()
-                                 ? std::optional<QString>(
-                                       tr("Le serveur a répondu, mais n'offre aucun calendrier."))
-                                 : std::nullopt);
-                  });
+    auto discover = [this, server, login, finish](const QString &secret) {
+        continueLater(m_calendars.checkAccount(server, login, secret), this,
+                      [this, server, login, finish](QFuture<QList<CalDAVCollection>> future) {
+                          QList<CalDAVCollection> found;
+                          try {
+                              found = future.result();
+                          } catch (...) {
+                              return finish(failureMessage(std::current_exception()));
+                          }
+                          m_discovered = found;
+                          m_checked = std::pair{server, login};
+                          QSet<QString> paths;
+                          for (const CalDAVCollection &collection : found)
+                              paths.insert(collection.path);
+                          m_readPaths.intersect(paths);
+                          if (m_eventWritePath && !paths.contains(*m_eventWritePath))
+                              m_eventWritePath.reset();
+                          if (m_taskWritePath && !paths.contains(*m_taskWritePath))
+                              m_taskWritePath.reset();
+                          rebuildCollections();
+                          finish(found.isEmpty()
+                                     ? std::optional<QString>(tr(
+                                           "Le serveur a répondu, mais n'offre aucun calendrier."))
+                                     : std::nullopt);
+                      });
+    };
+    if (!password.isEmpty()) {
+        discover(password);
+    } else if (!m_account || serverChanged()) {
+        return finish(failureMessage(std::make_exception_ptr(SyncError::credentialsRevoked())));
+    } else {
+        // The stored password comes from the keyring, which may first ask to be unlocked.
+        continueLater(m_calendars.storedPassword(m_account->id), this,
+                      [discover, finish](QFuture<std::optional<QString>> read) {
+                          std::optional<QString> stored;
+                          try {
+                              stored = read.result();
+                          } catch (...) {
+                              return finish(failureMessage(std::current_exception()));
+                          }
+                          if (!stored)
+                              return finish(failureMessage(
+                                  std::make_exception_ptr(SyncError::credentialsRevoked())));
+                          discover(*stored);
+                      });
+    }
     updateState();
 }
 
@@ -398,20 +408,28 @@ void CalendarAccountEditor::save()
     record.taskWritePath = m_taskWritePath;
     record.discovered = m_discovered;
     record.lastFailure.reset();
-    try {
-        if (isNew())
-            m_calendars.addAccount(record, m_password->text());
-        else
-            m_calendars.updateAccount(record, m_password->text().isEmpty()
-                                                  ? std::nullopt
-                                                  : std::optional<QString>(m_password->text()));
-    } catch (...) {
-        setFailure(failureMessage(std::current_exception()));
-        return;
-    }
-    accept();
-    Q_EMIT saved();
-    m_calendars.refresh();
+    // The password goes to the keyring first, which may ask to be unlocked: the sheet stays
+    // until it is stored, and answers meanwhile.
+    m_isSaving = true;
+    updateState();
+    const QFuture<void> saving =
+        isNew() ? m_calendars.addAccount(record, m_password->text())
+                : m_calendars.updateAccount(record, m_password->text().isEmpty()
+                                                        ? std::nullopt
+                                                        : std::optional<QString>(m_password->text()));
+    continueLater(saving, this, [this](QFuture<void> stored) {
+        m_isSaving = false;
+        try {
+            stored.waitForFinished();
+        } catch (...) {
+            setFailure(failureMessage(std::current_exception()));
+            updateState();
+            return;
+        }
+        accept();
+        Q_EMIT saved();
+        m_calendars.refresh();
+    });
 }
 
 void CalendarAccountEditor::remove()

@@ -34,6 +34,7 @@ public:
     bool canCheck() const;
     bool canSave() const;
     bool isChecking() const { return m_isChecking; }
+    bool isSaving() const { return m_isSaving; }
     const std::optional<QString> &failure() const { return m_failure; }
     const QList<CalDAVCollection> &discovered() const { return m_discovered; }
     const QSet<QString> &readPaths() const { return m_readPaths; }
@@ -74,6 +75,8 @@ private:
     std::optional<QString> m_eventWritePath;
     std::optional<QString> m_taskWritePath;
     bool m_isChecking = false;
+    // The password is on its way to the keyring.
+    bool m_isSaving = false;
     std::optional<QString> m_failure;
     // The server and login of the last successful check.
     std::optional<std::pair<QString, QString>> m_checked;

@@ -16,6 +16,7 @@
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/FutureContinuation.h"
 #include "core/foundation/Keychain.h"
+#include "core/foundation/KeyringQueue.h"
 #include "core/foundation/WallClock.h"
 #include "core/net/HTTPTransportError.h"
 #include "core/net/ServerTrustErrors.h"
@@ -303,16 +304,30 @@ struct CalendarController::Private {
         continueLater(writing, &q, [run](QFuture<void>) mutable { run.reset(); });
     }
 
-    // The feed of one account, with its password from the keyring; throws what the keyring or
-    // the address throws, and credentialsRevoked without a password.
-    CalendarFeed feed(const CalendarAccount &account) const
+    // The feed of one account, with its password read on the keyring queue, handed to ready on
+    // the main thread from the event loop (not when the controller is gone by then); or, with no
+    // feed, what the keyring or the address threw, and credentialsRevoked without a password.
+    using FeedReady = std::function<void(std::optional<CalendarFeed>, std::exception_ptr)>;
+    void feed(const CalendarAccount &account, FeedReady ready) const
     {
-        const std::optional<QString> password = q.m_credentials.password(account.id);
-        if (!password)
-            throw SyncError::credentialsRevoked();
-        CalDAVCredentials credentials{account.endpoints(), *password};
-        return CalendarFeed(q.m_clientFactory(), credentials, userAgent(), cancellationCheck());
+        continueLater(q.storedPassword(account.id), &q,
+                      [this, account, ready](QFuture<std::optional<QString>> read) {
+                          std::optional<CalendarFeed> feed;
+                          try {
+                              const std::optional<QString> password = read.result();
+                              if (!password)
+                                  throw SyncError::credentialsRevoked();
+                              CalDAVCredentials credentials{account.endpoints(), *password};
+                              feed.emplace(q.m_clientFactory(), credentials, userAgent(),
+                                           cancellationCheck());
+                          } catch (...) {
+                              return ready(std::nullopt, std::current_exception());
+                          }
+                          ready(std::move(feed), nullptr);
+                      });
     }
+    // Quitting or a reset began: work that was waiting for the keyring goes no further.
+    bool stopped(quint64 runGeneration) const { return stale(runGeneration) || cancelled->load(); }
 
     // The local changes not yet accepted by the server, laid again over a cache read from it.
     void reapplyQueuedWrites(CalendarCache &cache, const CalendarAccount &account) const
@@ -352,6 +367,9 @@ struct CalendarController::Private {
     // Refresh.
     void runBody(std::function<void()> done);
     void nextAccount(std::shared_ptr<RefreshRun> run);
+    void readAccount(std::shared_ptr<RefreshRun> run, const CalendarAccount &account,
+                     const CalendarFeed &feed,
+                     std::function<void(const std::exception_ptr &)> failed);
     void read(std::shared_ptr<QPromise<void>> promise);
     void finishBody(std::shared_ptr<RefreshRun> run);
     void endBody(std::shared_ptr<RefreshRun> run);
@@ -365,6 +383,8 @@ struct CalendarController::Private {
     // Push.
     void push(std::function<void(AccountMessages)> done);
     void nextWrite(std::shared_ptr<PushRun> run);
+    void send(std::shared_ptr<PushRun> run, const CalendarAccount &owner,
+              const CalendarPendingWrite &write, const CalendarFeed &feed);
     void settle(std::shared_ptr<PushRun> run, const CalendarAccount &account,
                 const CalendarPendingWrite &sent, QFuture<CalendarFeed::WriteOutcome> future);
     void recordWrittenETag(const std::optional<QString> &etag, const QString &path,
@@ -373,6 +393,10 @@ struct CalendarController::Private {
     // Task projection.
     void projectJournalTasks(std::function<void()> done);
     void applyTaskProjection(const TaskProjectionOutcome &outcome);
+
+    // Accounts: the password stored on the keyring queue, then the change made.
+    QFuture<void> afterSaving(const QString &password, const CalendarAccount &account,
+                              std::function<void()> change);
 
     // Writes.
     void queue(const CalendarPendingWrite &write,
@@ -846,33 +870,41 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
             }
         nextAccount(run);
     };
-    std::optional<CalendarFeed> feed;
-    try {
-        feed.emplace(this->feed(account));
-    } catch (...) {
-        return failed(std::current_exception());
-    }
+    feed(account,
+         [this, run, account, failed](std::optional<CalendarFeed> feed, std::exception_ptr error) {
+             if (stopped(run->generation))
+                 return endBody(run);
+             if (!hasAccount(account.id))
+                 return nextAccount(run);
+             if (error)
+                 return failed(error);
+             readAccount(run, account, *feed, failed);
+         });
+}
+
+void CalendarController::Private::readAccount(
+    std::shared_ptr<RefreshRun> run, const CalendarAccount &account, const CalendarFeed &feed,
+    std::function<void(const std::exception_ptr &)> failed)
+{
     const QList<CalDAVCollection> collections = account.readCollections();
     const CalendarCache cache = q.m_caches.value(account.id, CalendarCache::empty(account.id));
     const QDateTime refreshedAt = now();
     const CalendarInterval window = run->window;
-    const QFuture<AccountResult> reading =
-        QtConcurrent::run(&network, [feed = *feed, collections, cache, window, refreshedAt] {
-            CalendarFeed::Outcome outcome;
-            const bool windowChanged = !cache.eventWindow ||
-                                       cache.eventWindow->start > window.start ||
-                                       cache.eventWindow->end < window.end;
-            AccountResult result;
-            result.cache.accountID = cache.accountID;
-            result.cache.collections =
-                feed.refresh(collections, cache, window, windowChanged, outcome);
-            result.cache.refreshedAt = refreshedAt;
-            result.cache.eventWindow = outcome.anomalies.isEmpty()
-                                           ? std::optional<CalendarInterval>(window)
-                                           : cache.eventWindow;
-            result.anomalies = outcome.anomalies;
-            return result;
-        });
+    const QFuture<AccountResult> reading = QtConcurrent::run(&network, [feed, collections, cache,
+                                                                        window, refreshedAt] {
+        CalendarFeed::Outcome outcome;
+        const bool windowChanged = !cache.eventWindow || cache.eventWindow->start > window.start ||
+                                   cache.eventWindow->end < window.end;
+        AccountResult result;
+        result.cache.accountID = cache.accountID;
+        result.cache.collections = feed.refresh(collections, cache, window, windowChanged, outcome);
+        result.cache.refreshedAt = refreshedAt;
+        result.cache.eventWindow = outcome.anomalies.isEmpty()
+                                       ? std::optional<CalendarInterval>(window)
+                                       : cache.eventWindow;
+        result.anomalies = outcome.anomalies;
+        return result;
+    });
     continueLater(reading, &q, [this, run, account, failed](QFuture<AccountResult> future) {
         if (stale(run->generation))
             return endBody(run);
@@ -974,21 +1006,36 @@ void CalendarController::Private::nextWrite(std::shared_ptr<PushRun> run)
         return nextWrite(run);
     }
     const CalendarAccount owner = *account;
-    std::optional<CalendarFeed> feed;
-    try {
-        feed.emplace(this->feed(owner));
-    } catch (...) {
-        QPromise<CalendarFeed::WriteOutcome> failed;
-        failed.start();
-        failed.setException(std::current_exception());
-        failed.finish();
-        return settle(run, owner, write, failed.future());
-    }
-    const QFuture<CalendarFeed::WriteOutcome> sending =
-        QtConcurrent::run(&network, [feed = *feed, write] {
-            CalendarFeed::Outcome outcome;
-            return feed.send(write, outcome);
-        });
+    feed(owner, [this, run, owner, id](std::optional<CalendarFeed> feed, std::exception_ptr error) {
+        if (stopped(run->generation)) {
+            run->done(run->messages);
+            return;
+        }
+        if (!hasAccount(owner.id))
+            return nextWrite(run);
+        // The write as it stands once the password is there.
+        const CalendarPendingWrite *queued = findWrite(q.m_outbox, id);
+        if (!queued || queued->hasConflict())
+            return nextWrite(run);
+        const CalendarPendingWrite write = *queued;
+        if (error) {
+            QPromise<CalendarFeed::WriteOutcome> failed;
+            failed.start();
+            failed.setException(error);
+            failed.finish();
+            return settle(run, owner, write, failed.future());
+        }
+        send(run, owner, write, *feed);
+    });
+}
+
+void CalendarController::Private::send(std::shared_ptr<PushRun> run, const CalendarAccount &owner,
+                                       const CalendarPendingWrite &write, const CalendarFeed &feed)
+{
+    const QFuture<CalendarFeed::WriteOutcome> sending = QtConcurrent::run(&network, [feed, write] {
+        CalendarFeed::Outcome outcome;
+        return feed.send(write, outcome);
+    });
     continueLater(sending, &q,
                   [this, run, owner, write](QFuture<CalendarFeed::WriteOutcome> future) {
                       settle(run, owner, write, future);
@@ -1549,32 +1596,76 @@ void CalendarController::setStatus(const CalendarOccurrence &occurrence,
 // ---------------------------------------------------------------------------------------------
 // Accounts
 
-void CalendarController::addAccount(const CalendarAccount &account, const QString &password)
+QFuture<std::optional<QString>> CalendarController::storedPassword(const QUuid &account) const
 {
-    m_credentials.save(password, account.id);
-    m_accounts.append(account);
-    Q_EMIT accountsChanged();
-    saveSettings();
+    return onKeyringQueue(
+        [credentials = m_credentials, account] { return credentials.password(account); });
 }
 
-void CalendarController::updateAccount(const CalendarAccount &account,
-                                       const std::optional<QString> &password)
+QFuture<void> CalendarController::addAccount(const CalendarAccount &account,
+                                             const QString &password)
 {
+    return m_private->afterSaving(password, account, [this, account] {
+        m_accounts.append(account);
+        Q_EMIT accountsChanged();
+        saveSettings();
+    });
+}
+
+QFuture<void> CalendarController::updateAccount(const CalendarAccount &account,
+                                                const std::optional<QString> &password)
+{
+    auto change = [this, account] {
+        for (CalendarAccount &element : m_accounts)
+            if (element.id == account.id) {
+                element = account;
+                Q_EMIT accountsChanged();
+                saveSettings();
+                recompute();
+                return;
+            }
+    };
     if (password)
-        m_credentials.save(*password, account.id);
-    for (CalendarAccount &element : m_accounts)
-        if (element.id == account.id) {
-            element = account;
-            Q_EMIT accountsChanged();
-            saveSettings();
-            recompute();
-            return;
-        }
+        return m_private->afterSaving(*password, account, change);
+    change();
+    QPromise<void> changed;
+    changed.start();
+    changed.finish();
+    return changed.future();
+}
+
+QFuture<void> CalendarController::Private::afterSaving(const QString &password,
+                                                       const CalendarAccount &account,
+                                                       std::function<void()> change)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const quint64 runGeneration = generation;
+    continueLater(onKeyringQueue([credentials = q.m_credentials, password, id = account.id] {
+                      credentials.save(password, id);
+                  }),
+                  &q, [this, promise, runGeneration, change](QFuture<void> saved) {
+                      try {
+                          saved.waitForFinished();
+                      } catch (...) {
+                          promise->setException(std::current_exception());
+                          promise->finish();
+                          return;
+                      }
+                      // Erased meanwhile: the account goes with everything else.
+                      if (!stale(runGeneration))
+                          change();
+                      promise->finish();
+                  });
+    return promise->future();
 }
 
 void CalendarController::removeAccount(const CalendarAccount &account)
 {
-    m_credentials.deletePassword(account.id);
+    // Its result is not looked at.
+    onKeyringQueue([credentials = m_credentials, id = account.id] {
+        credentials.deletePassword(id);
+    });
     m_private->queueCacheWrite(account.id, std::nullopt);
     if (m_caches.remove(account.id) > 0)
         Q_EMIT cachesChanged();
@@ -1810,7 +1901,7 @@ void CalendarController::Private::applyTaskProjection(const TaskProjectionOutcom
 // ---------------------------------------------------------------------------------------------
 // Erasing
 
-void CalendarController::reset()
+QFuture<void> CalendarController::reset()
 {
     m_private->cancelled->store(true);
     m_private->cancelled = std::make_shared<std::atomic<bool>>(false);
@@ -1827,7 +1918,7 @@ void CalendarController::reset()
     assign(this, m_errorMessage, std::optional<QString>(),
            &CalendarController::errorMessageChanged);
     recompute();
-    m_credentials.deleteAll();
+    return onKeyringQueue([credentials = m_credentials] { credentials.deleteAll(); });
 }
 
 } // namespace brivalen

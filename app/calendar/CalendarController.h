@@ -135,6 +135,9 @@ public:
     qint64 journalRevision() const { return m_journalRevision; }
     AppEnvironment &environment() const { return m_environment; }
     const CalendarCredentialStore &credentials() const { return m_credentials; }
+    // The password stored for the account, read on the keyring queue after the calls asked
+    // before it; the future throws the keyring's error.
+    QFuture<std::optional<QString>> storedPassword(const QUuid &account) const;
     const QHash<QUuid, CalendarCache> &caches() const { return m_caches; }
     const CalendarOutbox &outbox() const { return m_outbox; }
     const std::optional<CalendarInterval> &fetchedWindow() const { return m_fetchedWindow; }
@@ -186,10 +189,14 @@ public:
     void applyToCache(const std::optional<CalendarCachedObject> &object, const QString &path,
                       const QUuid &accountID, const QString &collectionPath);
 
-    // Accounts. addAccount and updateAccount throw CalendarCredentialStore::StoreError when the
-    // password cannot be stored, changing nothing then.
-    void addAccount(const CalendarAccount &account, const QString &password);
-    void updateAccount(const CalendarAccount &account, const std::optional<QString> &password);
+    // Accounts. addAccount and updateAccount store the password on the keyring queue first (the
+    // keyring may ask to be unlocked), then change the account from the event loop; their future
+    // ends then, or with CalendarCredentialStore::StoreError when the password cannot be stored,
+    // nothing else changed. removeAccount deletes the password on that queue, after what was asked
+    // of the keyring before.
+    QFuture<void> addAccount(const CalendarAccount &account, const QString &password);
+    QFuture<void> updateAccount(const CalendarAccount &account,
+                                const std::optional<QString> &password);
     void removeAccount(const CalendarAccount &account);
     // The collections of the server; the future fails with the check's error.
     QFuture<QList<CalDAVCollection>> checkAccount(const QString &server, const QString &loginName,
@@ -205,9 +212,10 @@ public:
     void keepLocal(const CalendarPendingWrite &write) { keepMine(write); }
     void keepServer(const CalendarPendingWrite &write);
 
-    // Erasing everything: stops a refresh, empties accounts, caches and the queue in memory and
-    // deletes every keyring item of the service. Throws CalendarCredentialStore::StoreError.
-    void reset();
+    // Erasing everything: stops a refresh, empties accounts, caches and the queue in memory, and
+    // deletes every keyring item of the service on the keyring queue; the future ends then, or
+    // with CalendarCredentialStore::StoreError.
+    QFuture<void> reset();
 
     // The calendar's product identifier ("-//Orvask//Brivalen <version>//FR").
     static QString productID();

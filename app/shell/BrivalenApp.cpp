@@ -60,6 +60,8 @@
 #include "app/workspace/LibraryWorkspaceSheets.h"
 #include "core/audio/RecordingFinalizer.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/FutureContinuation.h"
+#include "core/foundation/KeyringQueue.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/Scheduler.h"
 #include "core/knowledge/CachedSourceTextReader.h"
@@ -946,11 +948,26 @@ QDialog *BrivalenApp::openEraseEverything(QWidget *window)
     services.recorder = m_recording.get();
     // The calendars are reset first (accounts, caches, queue and their keyring items); the
     // Nextcloud password leaves the keyring in every case, an account connected or not.
-    services.resetCredentials = [this, keychain = m_platform.keychain] {
+    services.resetCredentials = [this, keychain = m_platform.keychain](
+                                    std::function<void(std::exception_ptr)> done) {
+        // Both go on the keyring queue, the calendars' items first; a refusal of either is said.
+        QFuture<void> calendars;
         if (m_calendars)
-            m_calendars->reset();
-        if (keychain)
-            keychain->deleteItems(NextcloudAccountStore::defaultService());
+            calendars = m_calendars->reset();
+        const QFuture<void> nextcloud = onKeyringQueue([keychain] {
+            if (keychain)
+                keychain->deleteItems(NextcloudAccountStore::defaultService());
+        });
+        continueLater(nextcloud, this, [calendars, done](QFuture<void> removed) mutable {
+            try {
+                removed.waitForFinished();
+                // Queued before it on the same queue, the calendars' deletion has ended too.
+                calendars.waitForFinished();
+            } catch (...) {
+                return done(std::current_exception());
+            }
+            done(nullptr);
+        });
     };
     auto *sheet = new EraseEverythingView(std::move(services), window);
     sheet->setAttribute(Qt::WA_DeleteOnClose);

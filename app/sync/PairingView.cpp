@@ -647,13 +647,24 @@ void PairingView::startSync()
     const std::optional<QString> folder = RemoteFolder::normalized(m_remoteRoot);
     if (!folder || !m_folderStep)
         return;
-    try {
-        m_sync.pair(m_folderStep->credentials, *folder);
-    } catch (...) {
-        setError(errorText(std::current_exception()));
+    if (m_isWorking)
         return;
-    }
-    accept();
+    // The password goes to the keyring first, which may ask to be unlocked: the sheet waits
+    // for it, and answers meanwhile.
+    m_isWorking = true;
+    update();
+    const QPointer<PairingView> self(this);
+    m_sync.pair(m_folderStep->credentials, *folder, [self](std::exception_ptr error) {
+        if (!self)
+            return;
+        self->m_isWorking = false;
+        if (error) {
+            self->setError(self->errorText(error));
+            self->update();
+            return;
+        }
+        self->accept();
+    });
 }
 
 void PairingView::update()
@@ -706,7 +717,7 @@ void PairingView::updateFolderStep()
     m_version->setText(QStringLiteral("Nextcloud ") + m_folderStep->capabilities.versionString);
     m_chunkingWarning->setVisible(!m_folderStep->capabilities.supportsChunking);
     const std::optional<QString> normalized = RemoteFolder::normalized(m_remoteRoot);
-    m_startButton->setEnabled(normalized.has_value());
+    m_startButton->setEnabled(normalized.has_value() && !m_isWorking);
     m_startFooter->setVisible(!normalized);
     if (m_remoteRootField->text() != m_remoteRoot)
         m_remoteRootField->setText(m_remoteRoot);

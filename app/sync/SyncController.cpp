@@ -3,6 +3,8 @@
 #include "app/services/AppEnvironment.h"
 #include "core/foundation/CancellationError.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/FutureContinuation.h"
+#include "core/foundation/KeyringQueue.h"
 #include "core/journal/JournalInventory.h"
 #include "core/net/ServerTrustErrors.h"
 #include "core/net/SyncError.h"
@@ -404,10 +406,16 @@ void SyncController::setTrustMessage(const std::optional<QString> &message)
 void SyncController::sync(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
                           const std::optional<Resolving> &resolving)
 {
+    // A run asked while the password is still being read starts once it is there.
+    if (m_account && !m_credentials && m_readingPassword) {
+        m_syncAfterReading = trigger;
+        return;
+    }
     if (!m_account || !m_credentials || m_phase.kind == SyncPhase::Kind::needsReconnection)
         return;
-    // The remote vault is being erased: no run may recreate it. Quitting starts none either.
-    if (m_erasing || m_quitting->load())
+    // The remote vault is being erased: no run may recreate it. Quitting or disconnecting starts
+    // none either.
+    if (m_erasing || m_disconnecting || m_quitting->load())
         return;
     if (m_running) {
         m_rerunRequested = true;
@@ -617,6 +625,14 @@ void SyncController::finishRun(const RunResult &result)
     const JournalPending runWaiting = std::exchange(m_runJournalPending, {});
     m_runCounted = false;
 
+    // Stopped by a disconnection still on its way: nothing of the run is kept, and the
+    // disconnection forgets the rest (or says why it could not).
+    if (m_disconnecting) {
+        setPhase(phaseOf(SyncPhase::Kind::idle));
+        if (!m_running)
+            whenIdle({});
+        return;
+    }
     if (!sameAccount(result.account, m_account)) {
         try {
             m_stateStore.clear();
@@ -994,12 +1010,13 @@ std::optional<QString> SyncController::otherFolderPath(const QString &typedFolde
     return candidate;
 }
 
-void SyncController::pairWithOtherFolder(const QString &typedFolder)
+void SyncController::pairWithOtherFolder(const QString &typedFolder,
+                                         std::function<void(std::exception_ptr)> done)
 {
     const std::optional<QString> folder = otherFolderPath(typedFolder);
     if (m_running || !m_vaultConflict || !m_credentials || !folder)
         throw SyncError::vaultChanged();
-    pair(*m_credentials, *folder);
+    pair(*m_credentials, *folder, std::move(done));
 }
 
 QStringList SyncController::localVaultBackups() const
@@ -1074,19 +1091,54 @@ void SyncController::loadAccount()
         return;
     setAccount(account);
     rebuildClients();
-    const QString prefix = tr("L'appairage n'a pas pu être relu : ");
+    readPassword(*account);
+}
+
+void SyncController::readPassword(const NextcloudAccount &account)
+{
+    // The paired account is shown while the keyring answers, which takes as long as its unlock
+    // prompt stays open; nothing runs before the password is there.
+    setPhase(phaseOf(SyncPhase::Kind::idle));
+    const quint64 reading = forgetPasswordRead();
+    m_readingPassword = true;
+    continueLater(
+        onKeyringQueue([accounts = m_accounts, account] { return accounts.readPassword(account); }),
+        this, [this, reading, account](QFuture<std::optional<QString>> future) {
+            if (reading != m_passwordReads)
+                return;
+            takePassword(account, future);
+        });
+}
+
+quint64 SyncController::forgetPasswordRead()
+{
+    m_readingPassword = false;
+    m_syncAfterReading.reset();
+    return ++m_passwordReads;
+}
+
+void SyncController::takePassword(const NextcloudAccount &account,
+                                  const QFuture<std::optional<QString>> &read)
+{
+    const std::optional<Trigger> waiting = m_syncAfterReading;
+    forgetPasswordRead();
+    std::optional<QString> password;
     try {
-        const std::optional<QString> password = m_accounts.readPassword(*account);
-        if (!password) {
-            setPhase(phaseOf(SyncPhase::Kind::needsReconnection));
-            return;
-        }
-        m_credentials = NextcloudCredentials{
-            NextcloudEndpoints(account->server, account->loginName), *password};
-        setPhase(phaseOf(SyncPhase::Kind::idle));
+        password = read.result();
     } catch (const std::exception &error) {
-        setPhase(phaseOf(SyncPhase::Kind::failed, prefix + errorMessage(error)));
+        setPhase(phaseOf(SyncPhase::Kind::failed,
+                         tr("L'appairage n'a pas pu être relu : ") + errorMessage(error)));
+        return;
     }
+    if (!password) {
+        setPhase(phaseOf(SyncPhase::Kind::needsReconnection));
+        return;
+    }
+    m_credentials =
+        NextcloudCredentials{NextcloudEndpoints(account.server, account.loginName), *password};
+    setPhase(phaseOf(SyncPhase::Kind::idle));
+    if (waiting)
+        sync(*waiting);
 }
 
 bool SyncController::saveAccount(const NextcloudAccount &account, bool rebuildingClients)
@@ -1104,7 +1156,8 @@ bool SyncController::saveAccount(const NextcloudAccount &account, bool rebuildin
     return true;
 }
 
-void SyncController::pair(const NextcloudCredentials &credentials, const QString &remoteRoot)
+void SyncController::pair(const NextcloudCredentials &credentials, const QString &remoteRoot,
+                          std::function<void(std::exception_ptr)> done)
 {
     NextcloudAccount account;
     if (m_account) {
@@ -1125,6 +1178,33 @@ void SyncController::pair(const NextcloudCredentials &credentials, const QString
     if (!trust.acceptedAuthorities.isEmpty() || !trust.pinnedPublicKeys.isEmpty())
         account.trust = trust;
 
+    // A password still being read from the keyring is the one this pairing replaces.
+    forgetPasswordRead();
+    const quint64 pairing = ++m_pairings;
+    m_pairing = true;
+    // The password goes to the keyring first, on its queue (it may ask to be unlocked); nothing
+    // else changes before it is there.
+    continueLater(onKeyringQueue([accounts = m_accounts, password = credentials.appPassword,
+                                  account] { accounts.savePassword(password, account); }),
+                  this, [this, pairing, credentials, account, done](QFuture<void> saved) {
+                      if (pairing != m_pairings)
+                          return;
+                      m_pairing = false;
+                      std::exception_ptr error;
+                      try {
+                          saved.waitForFinished();
+                          finishPairing(credentials, account);
+                      } catch (...) {
+                          error = std::current_exception();
+                      }
+                      if (done)
+                          done(error);
+                  });
+}
+
+void SyncController::finishPairing(const NextcloudCredentials &credentials,
+                                   NextcloudAccount account)
+{
     if (m_account && m_account->server == account.server &&
         m_account->loginName == account.loginName && m_account->remoteRoot == account.remoteRoot) {
         account.lastSuccessAt = m_account->lastSuccessAt;
@@ -1136,8 +1216,6 @@ void SyncController::pair(const NextcloudCredentials &credentials, const QString
         setLastOutcome(std::nullopt);
         setLastIntegrityReport(std::nullopt);
     }
-
-    m_accounts.savePassword(credentials.appPassword, account);
     m_accounts.save(account);
 
     setAccount(account);
@@ -1150,18 +1228,38 @@ void SyncController::pair(const NextcloudCredentials &credentials, const QString
     sync(Trigger::pairing);
 }
 
-void SyncController::disconnect()
+void SyncController::disconnect(std::function<void(std::optional<QString>)> done)
 {
+    m_disconnecting = true;
     cancelRunning();
     cancelScheduled();
-    try {
-        m_accounts.remove();
-        m_stateStore.clear();
-    } catch (const std::exception &error) {
-        setPhase(phaseOf(SyncPhase::Kind::failed,
-                         tr("La déconnexion n'a pas abouti : ") + errorDescription(error)));
-        return;
-    }
+    // A password read or a pairing still on its way to the keyring is dropped; the pairing's
+    // password, queued before, goes with the others.
+    forgetPasswordRead();
+    ++m_pairings;
+    m_pairing = false;
+    // The passwords and the account file go on the keyring queue: the keyring may ask to be
+    // unlocked.
+    continueLater(onKeyringQueue([accounts = m_accounts] { accounts.remove(); }), this,
+                  [this, done](QFuture<void> removed) {
+                      m_disconnecting = false;
+                      std::optional<QString> failure;
+                      try {
+                          removed.waitForFinished();
+                          m_stateStore.clear();
+                          forgetAccount();
+                      } catch (const std::exception &error) {
+                          failure =
+                              tr("La déconnexion n'a pas abouti : ") + errorDescription(error);
+                          setPhase(phaseOf(SyncPhase::Kind::failed, *failure));
+                      }
+                      if (done)
+                          done(failure);
+                  });
+}
+
+void SyncController::forgetAccount()
+{
     setAccount(std::nullopt);
     m_credentials.reset();
     setSyncState(std::nullopt);
@@ -1320,7 +1418,7 @@ void SyncController::checkIntegrity(bool verifyByDownload, Trigger trigger,
             return answer();
         if (!self->m_account || !self->m_credentials || self->m_vaultConflict ||
             self->m_phase.kind == SyncPhase::Kind::needsReconnection ||
-            self->m_isCheckingIntegrity || self->m_erasing)
+            self->m_isCheckingIntegrity || self->m_erasing || self->m_disconnecting)
             return answer();
         self->startIntegrityCheck(verifyByDownload, trigger, answer);
     });
@@ -1372,7 +1470,7 @@ void SyncController::finishIntegrityCheck(const CheckResult &result)
     if (m_running == result.task)
         endTask();
     setCheckingIntegrity(false);
-    if (!sameAccount(result.account, m_account))
+    if (m_disconnecting || !sameAccount(result.account, m_account))
         return;
     setSyncState(result.state);
     std::optional<Failure> failure;

@@ -21,6 +21,7 @@
 #include "platform/net/NetworkMedium.h"
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -225,8 +226,9 @@ public:
     void resolveVaultConflict(const SyncVaultConflict &conflict, SyncVaultResolution resolution);
     // Why a resolution cannot start now (a recording running), or none.
     std::optional<QString> resolutionRefusal(SyncVaultResolution resolution) const;
-    // Throws SyncError::vaultChanged when refused, or the errors of pair().
-    void pairWithOtherFolder(const QString &typedFolder);
+    // Throws SyncError::vaultChanged when refused; done gets the errors of pair().
+    void pairWithOtherFolder(const QString &typedFolder,
+                             std::function<void(std::exception_ptr)> done = {});
     std::optional<QString> otherFolderPath(const QString &typedFolder) const;
     // The entries of "VaultBackups", greatest name first; empty when there is none.
     QStringList localVaultBackups() const;
@@ -237,14 +239,29 @@ public:
     bool isErasing() const { return m_erasing; }
 
     // --- Account ----------------------------------------------------------------------------
+    // Reads the account file, then the app password on the keyring queue: the account is shown
+    // idle at once, and its credentials (or the phase that says they are missing or unreadable)
+    // follow from the event loop.
     void loadAccount();
+    // The app password of the account is being read from the keyring.
+    bool isReadingPassword() const { return m_readingPassword; }
     // Writes the account; false (and a failed phase) when it cannot be written.
     bool saveAccount(const NextcloudAccount &account, bool rebuildingClients);
-    // Stores the account and its app password and starts the first run. Throws
-    // KeychainError, FileSystemError or the state store's error.
-    void pair(const NextcloudCredentials &credentials, const QString &remoteRoot);
-    // Forgets the account, its app password and the sync state; the history stays.
-    void disconnect();
+    // Stores the app password (on the keyring queue), then the account, and starts the first
+    // run; done is called on the main thread with the error that stopped it (KeychainError,
+    // FileSystemError or the state store's error: nothing was changed but the keyring then), or
+    // none. A later pairing or a disconnection made before the keyring answered supersedes it: done
+    // is not called then.
+    void pair(const NextcloudCredentials &credentials, const QString &remoteRoot,
+              std::function<void(std::exception_ptr)> done = {});
+    // A pairing waits for the keyring to store its password.
+    bool isPairing() const { return m_pairing; }
+    // Forgets the account, its app password and the sync state; the history stays. The keyring's
+    // items and the account file go on the keyring queue, and no run starts meanwhile; then done
+    // gets, on the main thread, the failure's text (also the failed phase; the account then stays)
+    // or none.
+    void disconnect(std::function<void(std::optional<QString>)> done = {});
+    bool isDisconnecting() const { return m_disconnecting; }
     // Empties the history; the failure's text when the file could not be deleted (the list then
     // stays as it was).
     std::optional<QString> clearJournal();
@@ -322,6 +339,13 @@ private:
     struct RunResult;
     struct CheckResult;
 
+    void forgetAccount();
+    void finishPairing(const NextcloudCredentials &credentials, NextcloudAccount account);
+    void readPassword(const NextcloudAccount &account);
+    void takePassword(const NextcloudAccount &account, const QFuture<std::optional<QString>> &read);
+    // Drops the password read under way, if any (what it finds comes too late); the read's
+    // number.
+    quint64 forgetPasswordRead();
     void startRun(Trigger trigger, const std::optional<SyncVaultConflict> &accepting,
                   const std::optional<Resolving> &resolving);
     void finishRun(const RunResult &result);
@@ -407,6 +431,16 @@ private:
     // its key) stop, and no run starts.
     std::shared_ptr<std::atomic<bool>> m_quitting = std::make_shared<std::atomic<bool>>(false);
     JournalPending m_journalPending;
+    // The password read from the keyring at start: a newer read, a pairing or a disconnection
+    // makes it stale. A run asked meanwhile waits for it.
+    bool m_readingPassword = false;
+    quint64 m_passwordReads = 0;
+    std::optional<Trigger> m_syncAfterReading;
+    // The pairing whose password is on its way to the keyring: a newer one or a disconnection
+    // makes it stale.
+    bool m_pairing = false;
+    quint64 m_pairings = 0;
+    bool m_disconnecting = false;
     // The state and the locally changed memos when the run in flight started, and the revisions
     // that waited then.
     std::optional<VaultSyncState> m_runStartState;

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -539,12 +540,23 @@ void SyncSettingsView::showAlternativeFolder()
     connect(m_alternativeField, &QLineEdit::textChanged, this,
             &SyncSettingsView::updateAlternativeFolder);
     connect(m_alternativeStart, &QPushButton::clicked, this, [this, sheet] {
-        try {
-            m_sync.pairWithOtherFolder(m_alternativeField->text());
-            sheet->accept();
-        } catch (...) {
-            m_folderError->setMessage(m_sync.errorMessage(std::current_exception()));
+        const QPointer<QDialog> open(sheet);
+        auto failed = [this, open](const std::exception_ptr &error) {
+            if (!open)
+                return;
+            m_folderError->setMessage(m_sync.errorMessage(error));
             m_folderError->show();
+        };
+        try {
+            m_sync.pairWithOtherFolder(m_alternativeField->text(),
+                                       [open, failed](std::exception_ptr error) {
+                                           if (error)
+                                               return failed(error);
+                                           if (open)
+                                               open->accept();
+                                       });
+        } catch (...) {
+            failed(std::current_exception());
         }
     });
     m_alternative = sheet;

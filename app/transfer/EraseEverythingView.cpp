@@ -21,6 +21,7 @@
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -281,33 +282,54 @@ void EraseEverythingView::eraseDevice()
 
 void EraseEverythingView::eraseDeviceSteps()
 {
-    auto fail = [this](const QString &text) {
-        setPhase({EraseKind::failed, text});
-        loadInventory();
-    };
-    auto incomplete = [fail](const QString &description) {
-        fail(tr("La suppression n'est pas allée au bout : %1 Relancez-la.").arg(description));
-    };
-    if (EraseSyncControl *sync = m_services.sync) {
-        // A password left in the keyring must not pass for a completed erase.
-        if (const std::optional<QString> failure = sync->disconnect()) {
-            fail(*failure);
+    // The keyring's steps come back from the event loop (the keyring may ask to be unlocked);
+    // nothing goes on once the sheet is gone.
+    const QPointer<EraseEverythingView> self(this);
+    auto resetCredentials = [self] {
+        if (!self)
             return;
-        }
+        if (!self->m_services.resetCredentials)
+            return self->eraseFiles();
+        self->m_services.resetCredentials([self](std::exception_ptr failure) {
+            if (!self)
+                return;
+            if (failure)
+                return self->eraseIncomplete(errorDescription(failure));
+            self->eraseFiles();
+        });
+    };
+    EraseSyncControl *sync = m_services.sync;
+    if (!sync)
+        return resetCredentials();
+    // A password left in the keyring must not pass for a completed erase.
+    sync->disconnect([self, sync, resetCredentials](const std::optional<QString> &failure) {
+        if (!self)
+            return;
+        if (failure)
+            return self->eraseFailed(*failure);
         sync->clearJournal();
-    }
-    try {
-        if (m_services.resetCredentials)
-            m_services.resetCredentials();
-    } catch (const std::exception &error) {
-        incomplete(errorDescription(error));
-        return;
-    }
+        resetCredentials();
+    });
+}
+
+void EraseEverythingView::eraseFailed(const QString &text)
+{
+    setPhase({EraseKind::failed, text});
+    loadInventory();
+}
+
+void EraseEverythingView::eraseIncomplete(const QString &description)
+{
+    eraseFailed(tr("La suppression n'est pas allée au bout : %1 Relancez-la.").arg(description));
+}
+
+void EraseEverythingView::eraseFiles()
+{
     // The files go on the pool: a large vault takes seconds to remove, during which the window
     // answers and the sheet shows that it is erasing.
-    m_services.environment->eraseInBackground(this, [this, incomplete](std::exception_ptr failure) {
+    m_services.environment->eraseInBackground(this, [this](std::exception_ptr failure) {
         if (failure) {
-            incomplete(errorDescription(failure));
+            eraseIncomplete(errorDescription(failure));
             return;
         }
         if (m_services.appLock)

@@ -45,9 +45,10 @@ public:
         LocationCapture *location = nullptr;
         PlaybackController *playback = nullptr;
         RecordingController *recorder = nullptr;
-        // Resets the calendars and removes the calendar and Nextcloud passwords from the keyring;
-        // throws when the keyring refuses.
-        std::function<void()> resetCredentials;
+        // Resets the calendars and removes the calendar and Nextcloud passwords from the keyring,
+        // then calls its argument on the main thread, from the event loop, with the keyring's
+        // refusal or none.
+        std::function<void(std::function<void(std::exception_ptr)>)> resetCredentials;
     };
 
     explicit EraseEverythingView(Services services, QWidget *parent = nullptr);
@@ -86,6 +87,9 @@ private:
     void setPhase(Phase phase);
     void eraseDevice();
     void eraseDeviceSteps();
+    void eraseFiles();
+    void eraseFailed(const QString &text);
+    void eraseIncomplete(const QString &description);
     void showRefusal();
     void confirm();
     void rebuild();

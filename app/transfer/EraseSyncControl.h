@@ -30,8 +30,9 @@ public:
     // The text of a failure of the remote erase that the sheet does not word itself.
     virtual QString errorMessage(const std::exception &error) const = 0;
     // Stops the runs and removes the app password, the account and the sync state from this
-    // device; the whole text of the failure when any of it could not be removed.
-    virtual std::optional<QString> disconnect() = 0;
+    // device; done gets, on the main thread from the event loop, the whole text of the failure
+    // when any of it could not be removed, or none.
+    virtual void disconnect(std::function<void(std::optional<QString>)> done) = 0;
     // Removes the sync history; a failure is ignored.
     virtual void clearJournal() = 0;
 };

@@ -33,14 +33,10 @@ QString SyncControllerErase::errorMessage(const std::exception &error) const
     return m_controller.errorMessage(error);
 }
 
-std::optional<QString> SyncControllerErase::disconnect()
+void SyncControllerErase::disconnect(std::function<void(std::optional<QString>)> done)
 {
-    m_controller.disconnect();
-    // A disconnection that failed keeps the account (and its password) and says why in the
-    // controller's phase.
-    if (m_controller.account())
-        return m_controller.phase().message;
-    return std::nullopt;
+    // A disconnection that failed keeps the account (and its password) and says why.
+    m_controller.disconnect(std::move(done));
 }
 
 void SyncControllerErase::clearJournal()

@@ -16,7 +16,7 @@ public:
     bool hasLocalVaultBackups() const override;
     void eraseRemoteVault(std::function<void(std::exception_ptr refusal)> done) override;
     QString errorMessage(const std::exception &error) const override;
-    std::optional<QString> disconnect() override;
+    void disconnect(std::function<void(std::optional<QString>)> done) override;
     void clearJournal() override;
 
 private:

@@ -137,6 +137,7 @@ public:
     SyncController &start()
     {
         m_sync = std::make_unique<SyncController>(m_services);
+        QTest::qWaitFor([this] { return !m_sync->isReadingPassword(); }, 10000);
         return *m_sync;
     }
 

@@ -26,7 +26,10 @@ public:
     bool hasLocalVaultBackups() const override { return true; }
     void eraseRemoteVault(std::function<void(std::exception_ptr)> done) override { done({}); }
     QString errorMessage(const std::exception &) const override { return {}; }
-    std::optional<QString> disconnect() override { return std::nullopt; }
+    void disconnect(std::function<void(std::optional<QString>)> done) override
+    {
+        done(std::nullopt);
+    }
     void clearJournal() override {}
 };
 

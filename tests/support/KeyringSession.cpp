@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <signal.h>
+
 namespace brivalen::test {
 
 namespace {
@@ -41,6 +43,8 @@ void KeyringSession::stop(QProcess &process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
+    // A paused process would not take the request to end.
+    ::kill(pid_t(process.processId()), SIGCONT);
     process.terminate();
     if (!process.waitForFinished(3000)) {
         process.kill();
@@ -154,6 +158,22 @@ bool KeyringSession::startBus()
 void KeyringSession::stopKeyring()
 {
     stop(m_daemon);
+}
+
+bool KeyringSession::pauseKeyring()
+{
+    if (m_daemon.state() != QProcess::Running ||
+        ::kill(pid_t(m_daemon.processId()), SIGSTOP) != 0) {
+        m_error = QStringLiteral("the keyring daemon cannot be paused");
+        return false;
+    }
+    return true;
+}
+
+void KeyringSession::resumeKeyring()
+{
+    if (m_daemon.state() == QProcess::Running)
+        ::kill(pid_t(m_daemon.processId()), SIGCONT);
 }
 
 bool KeyringSession::startKeyring(bool unlocked)

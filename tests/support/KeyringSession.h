@@ -50,6 +50,11 @@ public:
     // `unlocked` false, without its password, as after a login that did not unlock it: the
     // keyring kept on disk stays locked, and with no desktop to ask on nothing unlocks it.
     bool startKeyring(bool unlocked = true);
+    // Pauses the keyring daemon (SIGSTOP), as a keyring waiting for its unlock prompt or a slow
+    // bus holds its callers: calls made meanwhile wait for their answer until resumeKeyring(),
+    // which the session's end does too. False, with the reason in error(), when it cannot.
+    bool pauseKeyring();
+    void resumeKeyring();
     // Locks the default keyring, as the desktop does when the screen locks; with no desktop to
     // ask the password on, nothing can unlock it again. False, with the reason in error(), when
     // the keyring refused.

@@ -4,6 +4,7 @@
 #include "tests/support/WaitLimit.h"
 
 #include <QCoreApplication>
+#include <QFuture>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -16,6 +17,13 @@ namespace brivalen::test {
 template <typename Condition> bool waitFor(Condition &&condition)
 {
     return QTest::qWaitFor(std::forward<Condition>(condition), waitLimitMs);
+}
+
+// Runs the event loop until the future has finished, whether with a result or an error; false if
+// it never does.
+template <typename T> bool waitForFuture(const QFuture<T> &future)
+{
+    return waitFor([&] { return future.isFinished(); });
 }
 
 // Waits for the spy's next signal; false if it never comes.

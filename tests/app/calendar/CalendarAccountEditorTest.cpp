@@ -92,6 +92,20 @@ protected:
         find<QLineEdit>(editor, "calendars.editor.password")->setText(password);
     }
 
+    // Anne's account on "https://cal.example/", showing her work calendar, with its password.
+    CalendarAccount addWorkAccount(const QString &password)
+    {
+        CalendarAccount account;
+        account.id = QUuid::createUuid();
+        account.label = "Travail";
+        account.server = "https://cal.example/";
+        account.loginName = "anne";
+        account.discovered = {collection("/cal/anne/work/")};
+        account.readPaths = {"/cal/anne/work/"};
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, password)));
+        return account;
+    }
+
     void checkAndWait(CalendarAccountEditor &editor)
     {
         find<QPushButton>(editor, "calendars.editor.check")->click();
@@ -130,6 +144,7 @@ TEST_F(CalendarAccountEditorTest, ANewAccountIsCheckedTickedAndSavedWithoutItsPa
     events->setCurrentIndex(1);
     EXPECT_TRUE(find<QPushButton>(editor, "calendars.editor.save")->isEnabled());
     find<QPushButton>(editor, "calendars.editor.save")->click();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !editor.isSaving(); }));
 
     ASSERT_EQ(m_controller->accounts().size(), 1);
     const CalendarAccount saved = m_controller->accounts().first();
@@ -144,16 +159,39 @@ TEST_F(CalendarAccountEditorTest, ANewAccountIsCheckedTickedAndSavedWithoutItsPa
     EXPECT_FALSE(stored.contains("app-password"));
 }
 
+// The check of an existing account reads its stored password off the main thread: while the
+// keyring holds the read, the sheet answers and shows the check under way; the check goes on
+// with that password once it comes.
+TEST_F(CalendarAccountEditorTest, TheStoredPasswordIsReadWithoutHoldingTheSheet)
+{
+    const CalendarAccount account = addWorkAccount("stored-password");
+    CalendarAccountEditor editor(*m_controller, account);
+    editor.show();
+
+    m_keychain->hold();
+    find<QPushButton>(editor, "calendars.editor.check")->click();
+    ASSERT_EQ(m_keychain->heldOnMainThread(), 0) << "the keyring was read on the main thread";
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_keychain->heldCalls() == 1; }));
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return answered; }));
+    EXPECT_TRUE(editor.isChecking());
+    EXPECT_FALSE(find<QPushButton>(editor, "calendars.editor.check")->isEnabled());
+    EXPECT_TRUE(m_script->requests(HTTPRequest::Method::propfind).isEmpty());
+
+    m_keychain->release();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !editor.isChecking(); }));
+    EXPECT_FALSE(editor.failure().has_value()) << editor.failure()->toStdString();
+    EXPECT_EQ(editor.discovered().size(), 2);
+    const QList<HTTPRequest> asked = m_script->requests(HTTPRequest::Method::propfind);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first().headers.value("Authorization"),
+              "Basic " + QString::fromLatin1(QByteArray("anne:stored-password").toBase64()));
+}
+
 TEST_F(CalendarAccountEditorTest, AnotherServerNeedsItsOwnPasswordAndCheck)
 {
-    CalendarAccount account;
-    account.id = QUuid::createUuid();
-    account.label = "Travail";
-    account.server = "https://cal.example/";
-    account.loginName = "anne";
-    account.discovered = {collection("/cal/anne/work/")};
-    account.readPaths = {"/cal/anne/work/"};
-    m_controller->addAccount(account, "old-password");
+    const CalendarAccount account = addWorkAccount("old-password");
 
     CalendarAccountEditor editor(*m_controller, account);
     editor.show();
@@ -174,8 +212,56 @@ TEST_F(CalendarAccountEditorTest, AnotherServerNeedsItsOwnPasswordAndCheck)
     EXPECT_FALSE(find<QPushButton>(editor, "calendars.editor.save")->isEnabled());
     find<QLineEdit>(editor, "calendars.editor.login")->setText("anne");
     find<QPushButton>(editor, "calendars.editor.save")->click();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !editor.isSaving(); }));
     EXPECT_EQ(m_controller->credentials().password(account.id), QStringLiteral("new-password"));
     EXPECT_EQ(m_controller->accounts().first().server, "https://elsewhere.example/");
+}
+
+// Saving stores the password off the main thread: while the keyring holds it, the sheet answers
+// and cannot be saved twice, and nothing is added yet; a refusal is said on the sheet, which
+// stays, with nothing added.
+TEST_F(CalendarAccountEditorTest, SavingWaitsForTheKeyringWithoutHoldingTheSheet)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "stored");
+        CalendarAccountEditor editor(*m_controller, std::nullopt);
+        editor.show();
+        fill(editor, "https://cal.example/", "app-password");
+        checkAndWait(editor);
+        editor.findChildren<QCheckBox *>("calendars.editor.collection").value(0)->setChecked(true);
+        QPushButton *save = find<QPushButton>(editor, "calendars.editor.save");
+        ASSERT_TRUE(save->isEnabled());
+
+        m_keychain->hold();
+        if (refused)
+            m_keychain->setFailure(-1);
+        save->click();
+        ASSERT_EQ(m_keychain->heldOnMainThread(), 0) << "the keyring was written on the main thread";
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return m_keychain->heldCalls() > 0; }));
+        bool answered = false;
+        QTimer::singleShot(0, [&] { answered = true; });
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return answered; }));
+        EXPECT_TRUE(editor.isSaving());
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_TRUE(m_controller->accounts().isEmpty());
+
+        m_keychain->release();
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !editor.isSaving(); }));
+        m_keychain->setFailure(std::nullopt);
+        if (refused) {
+            EXPECT_EQ(editor.failure(), "Le trousseau a renvoyé une erreur (-1).");
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_TRUE(m_controller->accounts().isEmpty());
+        } else {
+            EXPECT_FALSE(editor.failure().has_value());
+            EXPECT_EQ(editor.result(), QDialog::Accepted);
+            ASSERT_EQ(m_controller->accounts().size(), 1);
+            EXPECT_EQ(m_controller->credentials().password(m_controller->accounts().first().id),
+                      QStringLiteral("app-password"));
+            const CalendarAccount added = m_controller->accounts().first();
+            m_controller->removeAccount(added);
+        }
+    }
 }
 
 TEST_F(CalendarAccountEditorTest, ChecksReportTheirFailuresInFrench)
@@ -219,7 +305,7 @@ TEST_F(CalendarAccountEditorTest, TheSettingsPageListsAccountsAndWhatWaits)
     account.label = "Travail";
     account.server = "https://cal.example/";
     account.discovered = {collection("/cal/anne/work/")};
-    m_controller->addAccount(account, "pw");
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "pw")));
     ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return page.findChild<QPushButton *>("settings.calendars.refresh") != nullptr; }));
     EXPECT_EQ(page.findChild<QLabel *>("settings.calendars.status")->text(), "Jamais relu");
@@ -338,6 +424,7 @@ TEST_F(CalendarAccountEditorTest, UntickingRemovingAndAServerWithoutCalendars)
         if (toggle->property("path") == "/cal/anne/shared/")
             toggle->setChecked(true);
     find<QPushButton>(editor, "calendars.editor.save")->click();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !editor.isSaving(); }));
     ASSERT_EQ(m_controller->accounts().size(), 1);
     const CalendarAccount saved = m_controller->accounts().first();
     EXPECT_FALSE(saved.eventWritePath.has_value());
@@ -400,7 +487,7 @@ TEST_F(CalendarAccountEditorTest, AnAccountRowOpensItsEditor)
         account.loginName = "anne";
         account.discovered = {collection("/cal/anne/work/")};
         account.readPaths = {"/cal/anne/work/"};
-        m_controller->addAccount(account, "pw");
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "pw")));
         accounts.append(account);
     }
     ASSERT_TRUE(brivalen::test::waitFor([&] {
@@ -452,6 +539,7 @@ TEST_F(CalendarAccountEditorTest, AnAccountRowOpensItsEditor)
     ASSERT_TRUE(editor);
     find<QLineEdit>(*editor, "calendars.editor.label")->setText("Famille");
     find<QPushButton>(*editor, "calendars.editor.save")->click();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !editor || !editor->isSaving(); }));
     ASSERT_TRUE(brivalen::test::waitFor([&] { return editor.isNull(); }));
     EXPECT_EQ(m_controller->accounts().value(1).id, accounts[1].id);
     EXPECT_EQ(m_controller->accounts().value(1).label, "Famille");

@@ -51,6 +51,9 @@ inline void seedAppCalendars(BrivalenApp &app, const QList<CalendarSeedEvent> &e
     for (const CalendarSeedEvent &event : events)
         if (event.task)
             account.taskWritePath = collection.path;
+    // A refresh under way (its password read from the keyring) would save the accounts it holds
+    // over the new ones once it ends: the files are replaced once it has.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !app.calendars().isRefreshing(); }));
     CalendarSettings settings;
     settings.accounts = {account};
     AppEnvironment &environment = app.environment();

@@ -65,7 +65,7 @@ TEST_F(CalendarConflictViewTest, ChoosingTheServersVersionEmptiesTheList)
     account.discovered = {collection("/cal/work/")};
     account.readPaths = {"/cal/work/"};
     account.eventWritePath = "/cal/work/";
-    m_controller->addAccount(account, "pw");
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "pw")));
     m_script->answer = [](const HTTPRequest &request) {
         if (request.method == HTTPRequest::Method::put)
             return HTTPResponse{409, {}, {}};
@@ -102,7 +102,7 @@ TEST_F(CalendarConflictViewTest, AFailedSaveIsShownUnderTheRows)
     account.discovered = {collection("/cal/work/")};
     account.readPaths = {"/cal/work/"};
     account.eventWritePath = "/cal/work/";
-    m_controller->addAccount(account, "pw");
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "pw")));
     m_script->answer = [](const HTTPRequest &request) {
         if (request.method == HTTPRequest::Method::put)
             return HTTPResponse{409, {}, {}};

@@ -205,6 +205,13 @@ private:
 
 class CalendarControllerFixture : public ::testing::Test {
 protected:
+    // Releases a keyring call a test held, so that none stays waiting after it.
+    ~CalendarControllerFixture() override
+    {
+        if (m_keychain)
+            m_keychain->release();
+    }
+
     void SetUp() override
     {
         resetShellState();
@@ -275,7 +282,7 @@ protected:
             account.readPaths << c.path;
         account.eventWritePath = collections.first().path;
         account.taskWritePath = std::nullopt;
-        m_controller->addAccount(account, QStringLiteral("mot-de-passe"));
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, QStringLiteral("mot-de-passe"))));
         return account;
     }
 
@@ -312,7 +319,7 @@ protected:
         }
         account.eventWritePath = QStringLiteral("/alice/travail/");
         account.taskWritePath = QStringLiteral("/alice/rappels/");
-        m_controller->addAccount(account, QStringLiteral("alice-password"));
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, QStringLiteral("alice-password"))));
         return account;
     }
 

@@ -37,25 +37,25 @@ TEST_F(CalendarControllerKeyringTest, PasswordsLiveInTheKeyringUnderTheAccountsL
     account.id = QUuid::createUuid();
     account.label = "Travail";
     account.server = "https://cal.example/";
-    m_controller->addAccount(account, "mot de passe é");
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "mot de passe é")));
     const QString item = account.id.toString(QUuid::WithoutBraces).toLower();
     EXPECT_EQ(
         m_session->secretTool({"lookup", "service", "eu.orvask.brivalen.caldav", "account", item}),
         QByteArray("mot de passe é"));
 
-    m_controller->updateAccount(account, QStringLiteral("nouveau"));
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->updateAccount(account, QStringLiteral("nouveau"))));
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 1);
     EXPECT_EQ(m_controller->credentials().password(account.id), QStringLiteral("nouveau"));
-    m_controller->updateAccount(account, std::nullopt);
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->updateAccount(account, std::nullopt)));
     EXPECT_EQ(m_controller->credentials().password(account.id), QStringLiteral("nouveau"));
 
     CalendarAccount other = account;
     other.id = QUuid::createUuid();
-    m_controller->addAccount(other, "autre");
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(other, "autre")));
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 2);
     m_controller->removeAccount(account);
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 1);
-    m_controller->reset();
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->reset()));
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 0);
 }
 
@@ -72,7 +72,7 @@ TEST_F(CalendarControllerKeyringTest, ALockedKeyringIsToldAsSuchNeverAsARefusedP
     account.discovered = {collection};
     account.readPaths = {collection.path};
     account.eventWritePath = collection.path;
-    m_controller->addAccount(account, "mot de passe");
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "mot de passe")));
     m_session->stopKeyring();
     ASSERT_TRUE(m_session->startKeyring(false)) << m_session->error().toStdString();
     ASSERT_TRUE(m_session->watchCalls()) << m_session->error().toStdString();

@@ -78,7 +78,7 @@ TEST_F(CalendarControllerPathsTest, AnAccountRemovedDuringItsRefreshStaysRemoved
     home.loginName = QStringLiteral("anne");
     home.discovered = {collection("/cal/home/")};
     home.readPaths = {QStringLiteral("/cal/home/")};
-    m_controller->addAccount(home, QStringLiteral("mot-de-passe"));
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(home, QStringLiteral("mot-de-passe"))));
     m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
     m_controller->setVisibleMonth(m_clock->current);
     wait(m_controller->refresh());
@@ -176,7 +176,7 @@ TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswe
         return std::nullopt;
     });
     // Queued while no password can be read, both wait for the next push.
-    m_keychain->failure = -1;
+    m_keychain->setFailure(-1);
     CalendarObject::Draft first =
         CalendarObject::Draft::fromObject(occurrenceTitled("Atelier déplacé").object);
     first.summary = QStringLiteral("Atelier encore");
@@ -184,7 +184,7 @@ TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswe
     m_controller->update(occurrenceTitled("Bilan"), draft);
     waitForIdle();
     ASSERT_EQ(m_controller->pendingCount(), 2);
-    m_keychain->failure.reset();
+    m_keychain->setFailure(std::nullopt);
     const QFuture<void> push = m_controller->refresh();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return secondPut->available() > 0; }));
     saved = outboxOnDisk();
@@ -307,8 +307,8 @@ TEST_F(CalendarControllerPathsTest, ANewObjectCarriesTheZoneItsDatesName)
 TEST_F(CalendarControllerPathsTest, TheSameFailureOfAnAccountIsSaidOnce)
 {
     const CalendarAccount account = addAccount({collection("/cal/work/")});
-    m_keychain->items.remove({CalendarCredentialStore::defaultService(),
-                              account.id.toString(QUuid::WithoutBraces).toLower()});
+    m_keychain->removeItem(CalendarCredentialStore::defaultService(),
+                           account.id.toString(QUuid::WithoutBraces).toLower());
     for (const char *title : {"Réunion", "Dîner"})
         m_controller->create(eventDraft(QString::fromUtf8(title), at(11, 9), at(11, 10)),
                              CalendarObject::Kind::event, account.id);
@@ -337,10 +337,10 @@ TEST_F(CalendarControllerPathsTest, FailuresOfOneAccountLeaveTheOthersRead)
         for (const QString &path : paths)
             account.discovered.append(collection(path));
         account.readPaths = paths;
-        m_controller->addAccount(account, QStringLiteral("mot-de-passe"));
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, QStringLiteral("mot-de-passe"))));
         if (!withPassword)
-            m_keychain->items.remove({CalendarCredentialStore::defaultService(),
-                                      account.id.toString(QUuid::WithoutBraces).toLower()});
+            m_keychain->removeItem(CalendarCredentialStore::defaultService(),
+                                   account.id.toString(QUuid::WithoutBraces).toLower());
         return account;
     };
     const CalendarAccount broken = makeAccount("Panne", {"/cal/a/", "/cal/b/"}, true);
@@ -400,7 +400,7 @@ TEST_F(CalendarControllerPathsTest, OccurrencesTasksAndCountsComeFromEveryShownC
     const CalendarAccount first = addAccount({collection("/cal/a/"), collection("/cal/hidden/")});
     CalendarAccount narrowed = first;
     narrowed.readPaths = {"/cal/a/"};
-    m_controller->updateAccount(narrowed, std::nullopt);
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->updateAccount(narrowed, std::nullopt)));
     CalendarCache a = CalendarCache::empty(first.id);
     a.collections = {
         {collection("/cal/a/"),

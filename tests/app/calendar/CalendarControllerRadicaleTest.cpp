@@ -97,7 +97,7 @@ TEST_F(CalendarControllerRadicaleTest, WritesReachTheServerAndConflictsAreSettle
     account.readPaths = {mine, readonly};
     account.eventWritePath = mine;
     account.taskWritePath = mine;
-    m_controller->addAccount(account, s_server->password());
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, s_server->password())));
     m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
     m_controller->setVisibleMonth(m_clock->current);
     wait(m_controller->refresh());

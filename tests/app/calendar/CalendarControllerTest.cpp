@@ -55,7 +55,7 @@ protected:
         account.discovered = {collection("/cal/tasks/", true, {"VTODO"})};
         account.readPaths = {"/cal/tasks/"};
         account.taskWritePath = "/cal/tasks/";
-        m_controller->addAccount(account, "pw");
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "pw")));
         return fields;
     }
 
@@ -408,7 +408,7 @@ TEST_F(CalendarControllerTest, ResetForgetsEverythingAndTheKeyringItems)
     ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() > 0; }));
     const QFuture<void> running = *m_controller->refreshTask();
 
-    m_controller->reset();
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->reset()));
     EXPECT_FALSE(m_controller->isRefreshing());
     EXPECT_TRUE(m_controller->accounts().isEmpty());
     EXPECT_TRUE(m_controller->caches().isEmpty());

@@ -26,7 +26,7 @@ protected:
         m_account.discovered = {collection("/cal/work/"), collection("/cal/home/")};
         m_account.readPaths = {"/cal/work/", "/cal/home/"};
         m_account.eventWritePath = "/cal/home/";
-        m_controller->addAccount(m_account, "pw");
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(m_account, "pw")));
     }
 
     // Wall-clock times of the system's zone, which the editor works in.

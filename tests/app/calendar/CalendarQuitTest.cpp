@@ -40,7 +40,7 @@ protected:
         account.discovered = {work};
         account.readPaths = {work.path};
         account.eventWritePath = work.path;
-        m_controller->addAccount(account, QStringLiteral("mot-de-passe"));
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, QStringLiteral("mot-de-passe"))));
         return account;
     }
 

@@ -71,7 +71,7 @@ protected:
         account.readPaths = paths;
         account.eventWritePath = paths.first();
         account.taskWritePath = paths.first();
-        m_controller->addAccount(account, s_server->password());
+        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, s_server->password())));
         return account;
     }
 

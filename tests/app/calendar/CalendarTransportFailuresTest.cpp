@@ -86,7 +86,7 @@ TEST_F(CalendarTransportFailuresTest, TheRefreshTellsEachFailureInTheApplication
             account.discovered = {collection};
             account.readPaths = {collection.path};
             account.eventWritePath = collection.path;
-            m_controller->addAccount(account, s_server->password());
+            EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, s_server->password())));
             wait(m_controller->refresh());
             EXPECT_EQ(m_controller->errorMessage(), "Radicale perso : " + expected);
             ASSERT_EQ(m_controller->accounts().size(), 1);

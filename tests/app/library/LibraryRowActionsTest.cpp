@@ -12,6 +12,7 @@
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestDates.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
 #include <QAction>

@@ -434,10 +434,12 @@ TEST_F(PairingViewTest, ManualPairingAgainstTheLocalServer)
     EXPECT_TRUE(find(QStringLiteral("pairing.start.footer"))->isVisible());
     type(QStringLiteral("pairing.remoteRoot"), QStringLiteral("/Coffre"));
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    // The password reaches the keyring first.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isWorking(); }));
     EXPECT_EQ(view.result(), QDialog::Accepted);
     ASSERT_TRUE(m_sync->account().has_value());
     EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Coffre"));
-    EXPECT_EQ(m_keychain->items.size(), 1);
+    EXPECT_EQ(m_keychain->items().size(), 1);
     QFile account(m_environment->syncDirectory() + QStringLiteral("/account.json"));
     ASSERT_TRUE(account.open(QIODevice::ReadOnly));
     EXPECT_FALSE(account.readAll().contains(server.password().toUtf8()));
@@ -469,10 +471,12 @@ TEST_F(PairingViewTest, BrowserPairingAgainstTheLocalServer)
     ASSERT_EQ(m_view->step(), PairingView::Step::folder) << shownError().toStdString();
     EXPECT_EQ(find<QLabel>(QStringLiteral("pairing.server"))->text(), QStringLiteral("127.0.0.1"));
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    // The password reaches the keyring first.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_view->isWorking(); }));
     EXPECT_EQ(m_view->result(), QDialog::Accepted);
     ASSERT_TRUE(m_sync->account().has_value());
     EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Brivalen"));
-    EXPECT_EQ(m_keychain->items.size(), 1);
+    EXPECT_EQ(m_keychain->items().size(), 1);
     waitIdle();
 }
 
@@ -515,6 +519,8 @@ TEST_F(PairingViewTest, ASelfSignedServerIsTrustedThenTheLoginRepeats)
     EXPECT_FALSE(find(QStringLiteral("pairing.certificate"))->isVisible());
 
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    // The password reaches the keyring first.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_view->isWorking(); }));
     EXPECT_EQ(m_view->result(), QDialog::Accepted);
     ASSERT_TRUE(m_sync->account().has_value());
     EXPECT_EQ(m_sync->account()->server, QUrl(server.selfSignedURL()));
@@ -574,6 +580,8 @@ TEST_F(PairingViewTest, ReconnectingToAServerWhoseKeyChangedIsRefusedByThePin)
         linesBefore = accessLines();
     }
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    // The password reaches the keyring first.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_view->isWorking(); }));
     EXPECT_EQ(m_view->result(), QDialog::Accepted);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync->isBusy(); }));
     // The refusal happens at the handshake: no request of the run reached the server.
@@ -615,6 +623,8 @@ TEST_F(PairingViewTest, WithoutSecretServiceThePairingShowsTheKeyringErrorAndSto
     ASSERT_EQ(view.step(), PairingView::Step::folder) << shownError().toStdString();
 
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
+    // The password reaches the keyring first.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isWorking(); }));
     EXPECT_NE(view.result(), QDialog::Accepted);
     EXPECT_TRUE(view.isVisible());
     EXPECT_EQ(view.step(), PairingView::Step::folder);

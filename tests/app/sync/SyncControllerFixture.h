@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tests/support/TestWait.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "app/sync/SyncController.h"
@@ -11,6 +10,7 @@
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/platform/net/FakeNetworkMedium.h"
 #include "tests/support/FakeKeychain.h"
+#include "tests/support/TestWait.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -208,10 +208,51 @@ public:
         return services;
     }
 
-    SyncController &make()
+    // Releases a keyring call a test held, so that none stays waiting after it.
+    ~SyncControllerFixture()
     {
-        controller = std::make_unique<SyncController>(services());
+        if (keychain)
+            keychain->release();
+    }
+
+    // A controller started, once the password it reads at start has come from the keyring.
+    SyncController &make() { return start(services()); }
+    SyncController &start(SyncController::Services services)
+    {
+        controller = std::make_unique<SyncController>(std::move(services));
+        waitForPassword(*controller);
         return *controller;
+    }
+    // Pairs, once the keyring has the password: the error that stopped it, or none.
+    static std::exception_ptr pair(SyncController &sync, const NextcloudCredentials &credentials,
+                                   const QString &remoteRoot)
+    {
+        bool done = false;
+        std::exception_ptr failure;
+        sync.pair(credentials, remoteRoot, [&](std::exception_ptr error) {
+            failure = error;
+            done = true;
+        });
+        if (!brivalen::test::waitFor([&] { return done; }))
+            return std::make_exception_ptr(std::runtime_error("the pairing never ended"));
+        return failure;
+    }
+    // Disconnects, once the keyring and the files are done: the failure's text, or none.
+    static std::optional<QString> disconnectNow(SyncController &sync)
+    {
+        bool done = false;
+        std::optional<QString> failure;
+        sync.disconnect([&](std::optional<QString> text) {
+            failure = text;
+            done = true;
+        });
+        if (!brivalen::test::waitFor([&] { return done; }))
+            return QStringLiteral("the disconnection never ended");
+        return failure;
+    }
+    static void waitForPassword(SyncController &sync)
+    {
+        QTest::qWaitFor([&sync] { return !sync.isReadingPassword(); }, brivalen::test::waitLimitMs);
     }
 
     static NextcloudCredentials credentials(const QString &server = "https://cloud.example.org",

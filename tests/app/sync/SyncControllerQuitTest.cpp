@@ -42,5 +42,28 @@ TEST_F(SyncControllerQuitTest, AQuitStopsTheServerCheckThatAServerHolds)
     EXPECT_TRUE(cancelled) << sync.errorMessage(reply->error).toStdString();
 }
 
+// Quitting while the password read at start waits for the keyring (its unlock prompt left open):
+// the quit does not wait for the answer, and an answer that comes after it starts nothing.
+TEST_F(SyncControllerQuitTest, AQuitEndsWhileThePasswordReadWaitsForTheKeyring)
+{
+    storeAccount(storedAccount());
+    keychain->hold();
+    controller = std::make_unique<SyncController>(services());
+    ASSERT_EQ(keychain->heldOnMainThread(), 0) << "the keyring was read on the main thread";
+    ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
+    controller->syncNow();
+
+    QSignalSpy finished(&environment->shutdown(), &AppShutdown::finished);
+    environment->shutdown().begin();
+    ASSERT_TRUE(test::waitFor([&] { return finished.count() == 1; }));
+    EXPECT_EQ(keychain->heldCalls(), 1);
+
+    keychain->release();
+    ASSERT_TRUE(test::waitFor([&] { return !controller->isReadingPassword(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->isBusy());
+    EXPECT_EQ(script->syncCalls(), 0);
+}
+
 } // namespace
 } // namespace brivalen

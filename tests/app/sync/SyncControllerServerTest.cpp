@@ -108,7 +108,7 @@ protected:
                     };
                 return std::make_unique<EngineHandle>(brivalen::makeEngine(environment, request));
             };
-        controller = std::make_unique<SyncController>(real);
+        start(real);
         QObject::connect(controller.get(), &SyncController::backupStatusChanged,
                          [taken, &sync = *controller] {
                              const std::lock_guard<std::mutex> lock(taken->mutex);
@@ -208,9 +208,9 @@ protected:
         SyncController::Services realB = deviceB.services();
         realB.makeEngine = {};
         realB.caBundle = server.rootCertificate();
-        deviceB.controller = std::make_unique<SyncController>(realB);
+        deviceB.start(realB);
         SyncController &b = *deviceB.controller;
-        b.pair(serverCredentials(server.baseURL()), "/Brivalen");
+        EXPECT_FALSE(pair(b, serverCredentials(server.baseURL()), "/Brivalen"));
         ASSERT_TRUE(deviceB.settle());
         if (b.vaultConflict()) {
             b.joinRemoteVault(*b.vaultConflict());
@@ -223,7 +223,7 @@ protected:
     void pairTwoDevices(test::SyncControllerFixture &deviceB)
     {
         SyncController &a = makeReal();
-        a.pair(serverCredentials(server.baseURL()), "/Brivalen");
+        EXPECT_FALSE(pair(a, serverCredentials(server.baseURL()), "/Brivalen"));
         ASSERT_TRUE(settle());
         ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
         joinFrom(deviceB);
@@ -391,7 +391,7 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
 {
     insertMemos(2, 3000, 'o', QDate(2026, 3, 16));
     SyncController &sync = makeReal();
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     using Told = std::pair<std::string, std::string>; // the sync page's text, the history's
@@ -425,7 +425,7 @@ TEST_F(SyncControllerServerTest, AnOfflineComputerIsToldSoApartFromAServerThatDo
     switchApache(true);
     medium->setOffline(true);
     served = requestsServed();
-    sync.pair(serverCredentials(QStringLiteral("https://203.0.113.1")), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(QStringLiteral("https://203.0.113.1")), "/Brivalen"));
     ASSERT_TRUE(settle());
     EXPECT_EQ(told(), Told("Pas de connexion. La synchronisation reprendra plus tard.",
                            "Pas de connexion."));
@@ -472,7 +472,7 @@ TEST_F(SyncControllerServerTest, ASelfSignedServerIsTrustedOnceItsAuthorityIsAcc
 TEST_F(SyncControllerServerTest, PinningRecordsTheKeyOfItsOwnConnection)
 {
     SyncController &sync = makeReal();
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     ASSERT_EQ(sync.journalEntries().size(), 1);
@@ -526,7 +526,7 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsDownWhatItVerifiesAndMergesNo
             during.append({sync.runProgress(memos), sync.pendingItems(memos).memos});
     });
     EXPECT_EQ(sync.pendingBackupCount(memos), 5);
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 
@@ -563,7 +563,7 @@ TEST_F(SyncControllerServerTest, AnEditAFailedRunCouldNotSendStaysWaitingUntilAR
     const QList<Memo> memos = insertMemos(1, 5000, 'q', QDate(2026, 3, 16));
     SyncController &sync = makeReal();
     SyncSettingsView screen(sync, memos);
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     ASSERT_EQ(sync.backupStatus(memos.first()), MemoBackupStatus::saved);
@@ -635,7 +635,7 @@ TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTo
     };
     QObject::connect(&sync, &SyncController::syncStateChanged, seen);
     QObject::connect(&sync, &SyncControl::backupStatusChanged, seen);
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle());
     ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
 
@@ -684,7 +684,7 @@ TEST_F(SyncControllerServerTest, ARunCutAfterTheAudioFilesLeavesTheirMemosWaitin
             switchApache(false);
         }
     });
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle());
     fileSystem->setObserver({});
     ASSERT_TRUE(stopped);
@@ -743,7 +743,7 @@ TEST_F(SyncControllerServerTest, ARunCutMidwayKeepsEveryAudioFileItVerifiedForTh
         if (++readBack == cutAfter)
             switchApache(false);
     });
-    sync.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle());
     fileSystem->setObserver({});
     ASSERT_EQ(readBack, cutAfter);
@@ -812,7 +812,7 @@ TEST_F(SyncControllerServerTest, NoteChangesMadeOnTwoDevicesAtOnceAreToldByName)
         journalA.createEntry(page(QStringLiteral("# Travaux cuisine")));
     const JournalEntryFile shopping = journalA.createEntry(page(QStringLiteral("# Courses")));
     SyncController &a = makeReal();
-    a.pair(serverCredentials(server.baseURL()), "/Brivalen");
+    EXPECT_FALSE(pair(a, serverCredentials(server.baseURL()), "/Brivalen"));
     ASSERT_TRUE(settle());
     ASSERT_EQ(a.phase().kind, SyncPhase::Kind::idle) << a.phase().message.toStdString();
 
@@ -879,7 +879,7 @@ TEST_F(SyncControllerServerTest, PairingThroughTheBrowserKeepsOnePasswordInTheKe
     real.makeEngine = {};
     real.caBundle = server.rootCertificate();
     real.keychain = std::make_shared<SecretServiceKeychain>();
-    controller = std::make_unique<SyncController>(real);
+    start(real);
     SyncController &sync = *controller;
 
     ApprovingBrowser browser(server.user(), server.password(), server.rootCertificate());
@@ -900,7 +900,7 @@ TEST_F(SyncControllerServerTest, PairingThroughTheBrowserKeepsOnePasswordInTheKe
 
     // The test server keeps one app password per account: the second pairing types it again.
     for (const char *folder : {"/Brivalen", "/Brivalen2"}) {
-        sync.pair(makeNextcloudCredentials(granted), folder);
+        EXPECT_FALSE(pair(sync, makeNextcloudCredentials(granted), folder));
         ASSERT_TRUE(settle());
         EXPECT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
     }
@@ -910,9 +910,9 @@ TEST_F(SyncControllerServerTest, PairingThroughTheBrowserKeepsOnePasswordInTheKe
 
     // A controller started afresh finds the password again.
     controller.reset();
-    controller = std::make_unique<SyncController>(real);
+    start(real);
     EXPECT_EQ(controller->phase().kind, SyncPhase::Kind::idle);
-    controller->disconnect();
+    EXPECT_EQ(disconnectNow(*controller), std::nullopt);
     EXPECT_EQ(session.itemCount({"service", NextcloudAccountStore::defaultService()}), 0);
     EXPECT_EQ(controller->phase().kind, SyncPhase::Kind::unpaired);
 }

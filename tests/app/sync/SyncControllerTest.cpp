@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,11 +81,132 @@ TEST_F(SyncControllerTest, LoadsAStoredAccountIdleOrNeedingReconnectionWithoutIt
 TEST_F(SyncControllerTest, AKeyringFailureAtStartIsAFailedPhaseNamingItsStatus)
 {
     storeAccount(storedAccount());
-    keychain->failure = -2;
+    keychain->setFailure(-2);
     SyncController &sync = make();
     EXPECT_EQ(sync.phase().kind, Kind::failed);
     EXPECT_TRUE(sync.phase().message.startsWith("L'appairage n'a pas pu être relu : "));
     EXPECT_TRUE(sync.phase().message.contains("(-2)")) << sync.phase().message.toStdString();
+}
+
+// The password is read from the keyring off the main thread: while the keyring holds the read
+// (its unlock prompt open, or a slow bus), events go on, the paired account shows idle, and a run
+// asked meanwhile starts once the password is there.
+TEST_F(SyncControllerTest, ThePasswordReadAtStartLeavesTheMainThreadFreeAndIsTakenWhenItComes)
+{
+    storeAccount(storedAccount());
+    keychain->hold();
+    controller = std::make_unique<SyncController>(services());
+    ASSERT_EQ(keychain->heldOnMainThread(), 0) << "the keyring was read on the main thread";
+    ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    EXPECT_TRUE(test::waitFor([&] { return answered; }));
+    EXPECT_TRUE(controller->isReadingPassword());
+    EXPECT_EQ(controller->phase().kind, Kind::idle);
+    EXPECT_FALSE(controller->credentials());
+    controller->syncNow();
+    EXPECT_FALSE(controller->isBusy());
+
+    keychain->release();
+    ASSERT_TRUE(test::waitFor([&] { return !controller->isReadingPassword(); }));
+    ASSERT_TRUE(controller->credentials());
+    EXPECT_EQ(controller->credentials()->appPassword, "app-password-1");
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(script->syncCalls(), 1);
+    EXPECT_EQ(triggers(), QList<Trigger>{Trigger::manual});
+}
+
+// A pairing made while the old password is still being read keeps its own password and phase.
+TEST_F(SyncControllerTest, APairingMadeWhileThePasswordIsReadIsNotUndoneByTheRead)
+{
+    storeAccount(storedAccount(), false);
+    keychain->hold();
+    controller = std::make_unique<SyncController>(services());
+    ASSERT_EQ(keychain->heldOnMainThread(), 0) << "the keyring was read on the main thread";
+    ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
+    // The pairing's keyring writes wait behind the read, as they would on the keyring.
+    keychain->release();
+    EXPECT_FALSE(pair(*controller, credentials(), "/Brivalen"));
+    EXPECT_FALSE(controller->isReadingPassword());
+    EXPECT_TRUE(settle());
+    QCoreApplication::processEvents();
+    EXPECT_NE(controller->phase().kind, Kind::needsReconnection);
+    ASSERT_TRUE(controller->credentials());
+    EXPECT_EQ(controller->credentials()->appPassword, "app-password-1");
+}
+
+// The pairing's password goes to the keyring off the main thread: while the keyring holds it,
+// events go on and nothing of the pairing shows yet; once stored, the account is there and its
+// first run starts. A keyring that refuses leaves the device as it was.
+TEST_F(SyncControllerTest, APairingStoresItsPasswordWithoutHoldingTheMainThread)
+{
+    SyncController &sync = make();
+    keychain->hold();
+    std::optional<std::exception_ptr> result;
+    sync.pair(credentials(), "/Brivalen", [&](std::exception_ptr error) { result = error; });
+    ASSERT_EQ(keychain->heldOnMainThread(), 0) << "the keyring was written on the main thread";
+    ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    EXPECT_TRUE(test::waitFor([&] { return answered; }));
+    EXPECT_TRUE(sync.isPairing());
+    EXPECT_FALSE(sync.account());
+    EXPECT_EQ(sync.phase().kind, Kind::unpaired);
+
+    keychain->release();
+    ASSERT_TRUE(test::waitFor([&] { return result.has_value(); }));
+    EXPECT_FALSE(*result);
+    EXPECT_FALSE(sync.isPairing());
+    ASSERT_TRUE(sync.account());
+    EXPECT_EQ(keychain->count(NextcloudAccountStore::defaultService()), 1);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(triggers(), QList<Trigger>{Trigger::pairing});
+
+    // Refused by the keyring: nothing else changes.
+    keychain->setFailure(-2);
+    const std::exception_ptr refused = pair(sync, credentials(), "/Ailleurs");
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(sync.errorMessage(refused).contains("(-2)")) << sync.errorMessage(refused).toStdString();
+    EXPECT_EQ(sync.account()->remoteRoot, "/Brivalen");
+    EXPECT_EQ(NextcloudAccountStore(syncFolder() + "/account.json", keychain).load()->remoteRoot,
+              "/Brivalen");
+}
+
+// Disconnecting removes the passwords off the main thread: while the keyring holds the removal,
+// events go on and no run starts; then the device is unpaired. A keyring that refuses keeps the
+// account and says why.
+TEST_F(SyncControllerTest, DisconnectingWaitsForTheKeyringWithoutHoldingTheMainThread)
+{
+    SyncController &sync = paired();
+    keychain->hold();
+    std::optional<std::optional<QString>> result;
+    sync.disconnect([&](std::optional<QString> failure) { result = failure; });
+    ASSERT_EQ(keychain->heldOnMainThread(), 0) << "the keyring was written on the main thread";
+    ASSERT_TRUE(test::waitFor([&] { return keychain->heldCalls() == 1; }));
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    EXPECT_TRUE(test::waitFor([&] { return answered; }));
+    EXPECT_TRUE(sync.isDisconnecting());
+    sync.syncNow();
+    EXPECT_FALSE(sync.isBusy());
+
+    keychain->release();
+    ASSERT_TRUE(test::waitFor([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, std::nullopt);
+    EXPECT_EQ(sync.phase().kind, Kind::unpaired);
+    EXPECT_EQ(keychain->count(NextcloudAccountStore::defaultService()), 0);
+    EXPECT_FALSE(QFileInfo::exists(syncFolder() + "/account.json"));
+    EXPECT_EQ(script->syncCalls(), 0);
+
+    storeAccount(storedAccount());
+    SyncController &again = make();
+    keychain->setFailure(-2);
+    const std::optional<QString> refused = disconnectNow(again);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->startsWith("La déconnexion n'a pas abouti : ")) << refused->toStdString();
+    EXPECT_EQ(again.phase().message, *refused);
+    EXPECT_TRUE(again.account());
+    EXPECT_TRUE(QFileInfo::exists(syncFolder() + "/account.json"));
 }
 
 TEST_F(SyncControllerTest, AnAccountFileWithoutPairingDateLeavesTheDeviceUnpaired)
@@ -209,7 +331,7 @@ TEST_F(SyncControllerTest, ARunAfterDisconnectionIsDiscardedWithoutHistoryOrStat
     script->push({.hold = true});
     sync.sync(Trigger::manual);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return script->isHolding(); }));
-    sync.disconnect();
+    EXPECT_EQ(disconnectNow(sync), std::nullopt);
     ASSERT_TRUE(settle());
     EXPECT_EQ(sync.phase().kind, Kind::unpaired);
     EXPECT_TRUE(sync.journalEntries().isEmpty());
@@ -465,7 +587,7 @@ TEST_F(SyncControllerTest, AServerThatResetsTheConnectionIsSaidToHaveStoppedAnsw
     storeAccount(account);
     SyncController::Services real = services();
     real.makeEngine = {};
-    controller = std::make_unique<SyncController>(real);
+    start(real);
     SyncController &sync = *controller;
     sync.sync(Trigger::manual);
     ASSERT_TRUE(settle());
@@ -710,7 +832,7 @@ TEST_F(SyncControllerTest, PairingAgainWithTheSameFolderKeepsTheStateAndAnotherF
 {
     SyncController &sync = make();
     fileSystem->clearCalls();
-    sync.pair(credentials(), "/Brivalen");
+    EXPECT_FALSE(pair(sync, credentials(), "/Brivalen"));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(QFileInfo::exists(syncFolder() + "/account.json"));
     // The account and the history are owner only from their creation, and so is anything else
@@ -724,13 +846,13 @@ TEST_F(SyncControllerTest, PairingAgainWithTheSameFolderKeepsTheStateAndAnotherF
     const QDateTime success = *sync.account()->lastSuccessAt;
 
     clock->advance(60);
-    sync.pair(credentials(), "/Brivalen");
+    EXPECT_FALSE(pair(sync, credentials(), "/Brivalen"));
     ASSERT_TRUE(settle());
     EXPECT_EQ(sync.account()->lastSuccessAt, clock->now()); // the run after it succeeded
     EXPECT_TRUE(QFileInfo::exists(syncFolder() + "/state.json"));
     EXPECT_NE(success, clock->now());
 
-    sync.pair(credentials(), "/Ailleurs");
+    EXPECT_FALSE(pair(sync, credentials(), "/Ailleurs"));
     EXPECT_FALSE(QFileInfo::exists(syncFolder() + "/state.json"));
     EXPECT_FALSE(sync.syncState());
     ASSERT_TRUE(settle());
@@ -750,7 +872,7 @@ TEST_F(SyncControllerTest, PairingKeepsCellularSettingsAndOnlyTheSameServersTrus
     sync.acceptAuthority("ccdd");
     EXPECT_EQ(sync.account()->trust->acceptedAuthorities, (QStringList{"aa", "ccdd"}));
 
-    sync.pair(credentials("https://other.example.org"), "/Brivalen");
+    EXPECT_FALSE(pair(sync, credentials("https://other.example.org"), "/Brivalen"));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(sync.account()->allowsCellular);
     EXPECT_EQ(sync.account()->cellularCapBytes, 5);
@@ -767,7 +889,7 @@ TEST_F(SyncControllerTest, DisconnectingForgetsTheAccountButKeepsTheHistory)
     sync.sync(Trigger::manual);
     ASSERT_TRUE(settle());
     ASSERT_EQ(sync.journalEntries().size(), 1);
-    sync.disconnect();
+    EXPECT_EQ(disconnectNow(sync), std::nullopt);
     EXPECT_EQ(sync.phase().kind, Kind::unpaired);
     EXPECT_EQ(sync.journalEntries().size(), 1);
     EXPECT_EQ(keychain->count(NextcloudAccountStore::defaultService()), 0);
@@ -903,7 +1025,7 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
         sync.pendingBackupCount({memoWithID(memo(1)), memoWithID(memo(2)), memoWithID(memo(5))}),
         3);
 
-    sync.disconnect();
+    EXPECT_EQ(disconnectNow(sync), std::nullopt);
     EXPECT_FALSE(sync.backupStatus(memoWithID(memo(1))));
     EXPECT_EQ(sync.pendingBackupCount({memoWithID(memo(1)), memoWithID(memo(2))}), 2);
 }
@@ -939,7 +1061,7 @@ TEST_F(SyncControllerTest, JournalRevisionsTheStateDoesNotListAreCountedAsPendin
     sync.sync(Trigger::manual);
     ASSERT_TRUE(settle());
     EXPECT_EQ(sync.journalEntries().first().pending, 1);
-    sync.disconnect();
+    EXPECT_EQ(disconnectNow(sync), std::nullopt);
     EXPECT_EQ(sync.pendingJournalEntryCount(), 0);
     EXPECT_FALSE(sync.journalBackupStatus(saved));
 }

@@ -268,6 +268,7 @@ TEST_F(SyncSettingsViewTest, AVaultConflictOffersItsChoicesAndAnotherFolder)
 
     // Starting there pairs the same account to that folder and closes the sheet.
     QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync->isPairing(); }));
     waitIdle();
     EXPECT_EQ(m_sync->account()->remoteRoot, QStringLiteral("/Souvenirs"));
     EXPECT_EQ(m_view->findChild<QLineEdit *>(QStringLiteral("sync.otherFolder.field")), nullptr);
@@ -591,9 +592,11 @@ TEST_F(SyncSettingsViewTest, DisconnectingAsksFirstThenForgetsTheAccount)
     QTest::mouseClick(
         box->findChild<QPushButton *>(QStringLiteral("sync.disconnect.confirm.button")),
         Qt::LeftButton);
+    // The keyring's items and the account go first.
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_sync->isDisconnecting(); }));
     EXPECT_EQ(m_sync->phase().kind, SyncPhase::Kind::unpaired);
     EXPECT_NE(shown<QPushButton>(QStringLiteral("sync.connect")), nullptr);
-    EXPECT_TRUE(m_keychain->items.isEmpty());
+    EXPECT_TRUE(m_keychain->items().isEmpty());
 }
 
 TEST_F(SyncSettingsViewTest, TheHistoryIsPushedInsideThePage)

@@ -126,6 +126,8 @@ protected:
                 return std::make_unique<ViewScriptedEngine>(script);
             };
         m_sync = std::make_unique<SyncController>(std::move(services));
+        // Started once the password read at start has come from the keyring.
+        brivalen::test::waitFor([&] { return !m_sync->isReadingPassword(); });
         return *m_sync;
     }
 

@@ -56,13 +56,13 @@ public:
     {
         return QStringLiteral("Le serveur a répondu autrement que prévu.");
     }
-    std::optional<QString> disconnect() override
+    void disconnect(std::function<void(std::optional<QString>)> done) override
     {
         ++disconnections;
-        if (disconnectFailure)
-            return disconnectFailure;
-        connected.reset();
-        return std::nullopt;
+        std::optional<QString> failure = disconnectFailure;
+        if (!failure)
+            connected.reset();
+        QTimer::singleShot(0, [done, failure] { done(failure); });
     }
     void clearJournal() override { ++journalClears; }
 
@@ -91,10 +91,13 @@ protected:
         services.environment = m_environment.get();
         services.vault = m_vault.get();
         services.sync = sync;
-        services.resetCredentials = [this] {
+        services.resetCredentials = [this](std::function<void(std::exception_ptr)> done) {
             ++m_credentialResets;
-            if (m_credentialFailure)
-                throw KeychainError(-2, QStringLiteral("refusé"));
+            const std::exception_ptr failure =
+                m_credentialFailure
+                    ? std::make_exception_ptr(KeychainError(-2, QStringLiteral("refusé")))
+                    : nullptr;
+            QTimer::singleShot(0, [done, failure] { done(failure); });
         };
         auto view = std::make_unique<EraseEverythingView>(std::move(services));
         view->show();

@@ -50,10 +50,7 @@ protected:
 
     bool hasPassword() const
     {
-        for (auto it = keychain->items.cbegin(); it != keychain->items.cend(); ++it)
-            if (it.key().first == NextcloudAccountStore::defaultService())
-                return true;
-        return false;
+        return keychain->count(NextcloudAccountStore::defaultService()) > 0;
     }
 };
 
@@ -90,7 +87,7 @@ TEST_F(SyncControllerEraseTest, AMissingPasswordIsARefusalAndAFailedDisconnectio
     EXPECT_EQ(script->deleteCalls(), 0);
 
     // The keyring refuses to forget the account: the erase stops there and says so.
-    keychain->failure = -2;
+    keychain->setFailure(-2);
     QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("erase.deviceOnly")),
                       Qt::LeftButton);
     ASSERT_TRUE(brivalen::test::waitFor([&] {

@@ -461,7 +461,7 @@ TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSec
                     .isEmpty());
     EXPECT_EQ(m_keychain->count(NextcloudAccountStore::defaultService()), 0);
     EXPECT_EQ(m_keychain->count(CalendarCredentialStore::defaultService()), 0);
-    EXPECT_TRUE(m_keychain->items.isEmpty());
+    EXPECT_TRUE(m_keychain->items().isEmpty());
     EXPECT_FALSE(m_app->syncController()->account().has_value());
 }
 

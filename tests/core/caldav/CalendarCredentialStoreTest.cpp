@@ -27,12 +27,12 @@ TEST_F(CalendarCredentialStoreTest, OneItemPerAccountNamedByItsLowerCaseUUID)
     store.save(QStringLiteral("premier"), credentialAccount);
     store.save(QStringLiteral("pässwörd ✓"), credentialAccount);
     EXPECT_EQ(keychain->count(credentialService), 1);
-    EXPECT_EQ(keychain->items.value({credentialService, "0b6e6f2c-9a2d-4c1e-8f3b-5d7a1e2c3b4d"}),
+    EXPECT_EQ(keychain->items().value({credentialService, "0b6e6f2c-9a2d-4c1e-8f3b-5d7a1e2c3b4d"}),
               QStringLiteral("pässwörd ✓").toUtf8());
     EXPECT_EQ(store.password(credentialAccount), QStringLiteral("pässwörd ✓"));
 
     // An item under the upper-case text of the same UUID is someone else's.
-    keychain->items.clear();
+    keychain->clear();
     keychain->add(credentialService, "0B6E6F2C-9A2D-4C1E-8F3B-5D7A1E2C3B4D", "upper");
     EXPECT_EQ(store.password(credentialAccount), std::nullopt);
 
@@ -63,7 +63,7 @@ TEST_F(CalendarCredentialStoreTest, OtherAccountsAndServicesAreLeftAlone)
 TEST_F(CalendarCredentialStoreTest, KeyringStatusesAreTheStoreErrorsStatus)
 {
     store.save("ancien", credentialAccount);
-    keychain->failure = -25308;
+    keychain->setFailure(-25308);
     try {
         store.password(credentialAccount);
         ADD_FAILURE() << "no error";
@@ -76,7 +76,7 @@ TEST_F(CalendarCredentialStoreTest, KeyringStatusesAreTheStoreErrorsStatus)
     EXPECT_THROW(store.save("nouveau", credentialAccount), CalendarCredentialStore::StoreError);
     EXPECT_NO_THROW(store.deletePassword(credentialAccount));
     EXPECT_THROW(store.deleteAll(), CalendarCredentialStore::StoreError);
-    keychain->failure.reset();
+    keychain->setFailure(std::nullopt);
     EXPECT_EQ(store.password(credentialAccount), QStringLiteral("ancien"));
 }
 

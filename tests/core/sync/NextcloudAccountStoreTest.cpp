@@ -139,7 +139,7 @@ TEST_F(NextcloudAccountStoreTest, TheServiceHoldsOnePasswordForTheAccount)
     EXPECT_EQ(store().readPassword(second), QStringLiteral("clé-ü"));
 
     // Bytes that are not UTF-8 read with replacement characters.
-    keychain->items[{accountService, NextcloudAccountStore::itemAccount(second)}] = "a\xff";
+    keychain->setItem(accountService, NextcloudAccountStore::itemAccount(second), "a\xff");
     EXPECT_EQ(store().readPassword(second), QStringLiteral("a\uFFFD"));
 
     store().save(second);
@@ -154,7 +154,7 @@ TEST_F(NextcloudAccountStoreTest, KeyringFailuresCarryTheirStatus)
 {
     const NextcloudAccount account = goldenMinimalAccount();
     store().savePassword("old", account);
-    keychain->failure = -25308;
+    keychain->setFailure(-25308);
     try {
         store().readPassword(account);
         ADD_FAILURE() << "no error";
@@ -167,7 +167,7 @@ TEST_F(NextcloudAccountStoreTest, KeyringFailuresCarryTheirStatus)
     EXPECT_THROW(store().savePassword("new", account), NextcloudAccountStore::StoreError);
     store().save(account);
     EXPECT_THROW(store().remove(), NextcloudAccountStore::StoreError);
-    keychain->failure.reset();
+    keychain->setFailure(std::nullopt);
     // The failed delete added nothing and removed nothing.
     EXPECT_EQ(store().readPassword(account), QStringLiteral("old"));
     EXPECT_TRUE(PosixFileSystem::shared()->exists(url()));
