@@ -123,7 +123,8 @@ TEST_F(JournalAudioCaptureViewTest, AClipPastItsSizeCapIsRefusedKeptThenDroppedB
     EXPECT_EQ(QFileInfo(copy).size(), JournalAudioRecorder::maximumBytes + 1);
     EXPECT_TRUE(saved->isVisible());
     EXPECT_EQ(saved->text(), QStringLiteral("Copie enregistrée dans « %1 ».").arg(copy));
-    QTest::qWait(300);
+    // Saving a copy keeps the clip: "Annuler" is what drops it.
+    EXPECT_EQ(captures.entryList(QDir::Files), files);
 
     QTest::mouseClick(button("journal.audio.cancel"), Qt::LeftButton);
     sheet.release();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,13 +64,18 @@ TEST_F(JournalAudioRecorderTest, aClipIsRecordedPausedAndHandedOverAsAac)
     ASSERT_TRUE(brivalen::test::waitFor([&] { return recorder.elapsed() > 1.0; }));
     EXPECT_TRUE(brivalen::test::waitFor([&] { return recorder.level() > 0.05; }))
         << "the tone is heard";
+    // The recorder reads the clip's length on each tick, paused or not: the first tick after the
+    // pause reads where it stopped, the ticks after it find no more.
+    QSignalSpy ticks(&recorder, &JournalAudioRecorder::elapsedChanged);
     recorder.togglePause();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return ticks.count() >= 1; }));
     const double paused = recorder.elapsed();
-    QTest::qWait(600);
-    EXPECT_NEAR(recorder.elapsed(), paused, 0.3);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return ticks.count() >= 3; }));
+    EXPECT_DOUBLE_EQ(recorder.elapsed(), paused) << "paused time does not count";
     EXPECT_DOUBLE_EQ(recorder.level(), 0);
     recorder.togglePause();
-    QTest::qWait(500);
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return recorder.elapsed() > paused + 0.25; }))
+        << "the clip goes on after the pause";
     const auto clip = recorder.finish();
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->data.mid(4, 4), QByteArray("ftyp"));

@@ -186,8 +186,7 @@ TEST_F(RecordSheetTest, aCaptureStoppedForLackOfSpaceIsHandedOverAndTheSheetStay
     ASSERT_EQ(m_rig.recorder.state(), RecorderState::recording);
     const MemoID id = m_rig.recorder.current()->id;
     m_rig.freeBytes = 0;
-    for (int waited = 0; m_finished.isEmpty() && waited < 3000; waited += 50)
-        QTest::qWait(50);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_finished.isEmpty(); }));
     ASSERT_EQ(m_finished.size(), 1);
     EXPECT_EQ(m_finished.constFirst().id, id);
     EXPECT_TRUE(sheet->stoppedEarly());

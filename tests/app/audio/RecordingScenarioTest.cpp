@@ -8,6 +8,7 @@
 #include "tests/support/TestWait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +33,10 @@ TEST(RecordingScenarioTest, aSpokenSentenceIsRecordedAndFinalisedIntoAMemo)
                                  std::make_shared<SystemWallClock>(),
                                  [] { return std::make_unique<QtAudioRecorder>(); });
     QObject sheet;
+    // The capture runs as fast as the input gives it, whatever the machine: what it holds once
+    // it is as long as the time since its start reaches the end of what was played.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     std::optional<PendingRecording> started;
     QString error;
     recorder.start(AudioProfile::voice, &sheet,
@@ -44,7 +49,9 @@ TEST(RecordingScenarioTest, aSpokenSentenceIsRecordedAndFinalisedIntoAMemo)
     ASSERT_TRUE(brivalen::test::waitFor([&] { return recorder.elapsed() > 0; }));
     server.play(speech);
     server.waitForPlayback();
-    QTest::qWait(300);
+    const double playedUntil = double(sinceStart.elapsed()) / 1000.0;
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return recorder.elapsed() >= playedUntil; }))
+        << recorder.elapsed() << " s recorded of " << playedUntil;
     recorder.addMarker();
     const auto stopped = recorder.stop();
     ASSERT_TRUE(stopped);

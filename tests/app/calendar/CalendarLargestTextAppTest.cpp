@@ -35,20 +35,6 @@ namespace calendar_largest_text_app {
 // the narrowest it allows.
 class CalendarLargestTextAppTest : public LibraryAppAtTextSizeFixture {
 protected:
-    void settle()
-    {
-        // What the pools still read (the journal's listing, its summaries) reaches the window
-        // before its layout is measured: a result landing between the layout and the check would
-        // change what is drawn after it was laid out.
-        ASSERT_TRUE(brivalen::test::waitFor([] {
-            return workPool().activeThreadCount() == 0 &&
-                   AppEnvironment::readingPool().activeThreadCount() == 0;
-        }));
-        QCoreApplication::sendPostedEvents();
-        settleWindowLayouts();
-        for (int round = 0; round < 5; ++round)
-            QCoreApplication::processEvents();
-    }
     // The window at each width to test, the test's checks made at each.
     template <typename Check> void atEachWidth(Check check)
     {

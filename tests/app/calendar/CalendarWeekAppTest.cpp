@@ -300,7 +300,10 @@ TEST_F(CalendarWeekAppTest, TheCalendarRestsWhenLeftAlone)
             QStringLiteral("calendar.overview.period.") + QLatin1String(period));
         ASSERT_TRUE(button);
         button->click();
-        // Settled: what the change asked for is done once a spell passes without any of it.
+        // Settled: what the pools read has arrived and the window took it in, and what the
+        // change asked for is done once a spell passes without any of it.
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_app->calendars().refreshTask(); }));
+        settle();
         bool quiet = false;
         for (int spell = 0; spell < 20 && !quiet; ++spell) {
             IdleWorkCounter settling(overview);

@@ -368,10 +368,13 @@ TEST_F(CalendarWindowTest, TheWeekTitleAndItsColumnsStartOnTheSameDayAfterALangu
         SCOPED_TRACE(row.language);
         AppSettings::shared().setValue(QLatin1String(AppSettings::language),
                                        QString::fromLatin1(row.language));
-        QTest::qWait(50);
-        EXPECT_EQ(calendars().calendar().firstWeekday(), row.firstWeekday);
+        // The controller and the overview both take the language's first day of the week.
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            return calendars().calendar().firstWeekday() == row.firstWeekday &&
+                   overview->model().calendar().firstWeekday() == row.firstWeekday;
+        })) << calendars().calendar().firstWeekday()
+            << " " << overview->model().calendar().firstWeekday();
         const GregorianCalendar &calendar = overview->model().calendar();
-        EXPECT_EQ(calendar.firstWeekday(), row.firstWeekday);
         const CalendarInterval week = overview->model().visibleInterval();
         EXPECT_EQ(calendar.weekday(week.start), row.firstWeekday);
         // The title begins with the day of the first column.

@@ -89,7 +89,8 @@ TEST(JournalPhotoIntakeTest, ACancelledIntakeDeliversNothing)
     EXPECT_FALSE(intake.isBusy());
     intake.prepareCapture(test::markedJpeg({100, 100}));
     ASSERT_TRUE(prepared.wait(brivalen::test::waitLimitMs));
-    QTest::qWait(50);
+    // The cancelled preparation has ended too, and delivered nothing.
+    ASSERT_TRUE(brivalen::test::waitForIdlePool());
     EXPECT_EQ(prepared.size(), 1);
     EXPECT_EQ(test::imageSize(prepared.first().first().toByteArray()), QSize(100, 100));
 }
@@ -134,7 +135,8 @@ TEST(JournalAttachmentImportTest, ACancelledImportIsDropped)
     ASSERT_TRUE(import.start({path}, {}));
     import.cancel();
     EXPECT_FALSE(import.isRunning());
-    QTest::qWait(100);
+    // The import has ended on the pool, and what it read is dropped.
+    ASSERT_TRUE(brivalen::test::waitForIdlePool());
     EXPECT_TRUE(imported.isEmpty());
 }
 

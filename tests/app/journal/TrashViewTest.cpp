@@ -5,6 +5,7 @@
 #include "app/services/JournalWriters.h"
 #include "app/services/TrashModel.h"
 #include "tests/app/journal/JournalViewFixture.h"
+#include "tests/app/services/AppPoolsWait.h"
 #include "tests/support/LockHeldOnPool.h"
 #include "tests/support/MainThreadListings.h"
 #include "tests/support/MainThreadWatchdog.h"
@@ -180,7 +181,8 @@ TEST_F(TrashViewTest, ConfirmingEmptiesBothHalvesAndRecordsThePurgedMemos)
                       Qt::LeftButton);
     view->emptyTrash(); // a second confirmation while the first runs is ignored
     ASSERT_TRUE(finished.wait(brivalen::test::waitLimitMs));
-    QTest::qWait(50);
+    // What the purge leads to (the trash read again) has run and been shown too.
+    ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
     EXPECT_EQ(listings->folders(), std::string()) << "the trash is listed and purged on the pool";
     listings.reset();
     EXPECT_EQ(finished.count(), 1);

@@ -2,6 +2,7 @@
 
 #include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarWorkspaceState.h"
+#include "app/kit/AppDisplay.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibrarySidebarModel.h"
 #include "app/library/LibrarySidebarView.h"
@@ -16,6 +17,7 @@
 #include "app/shell/BrivalenCommands.h"
 #include "app/shell/MainWindow.h"
 #include "core/journal/JournalEntryStore.h"
+#include "tests/app/services/AppPoolsWait.h"
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/support/TestWait.h"
@@ -100,6 +102,17 @@ protected:
             QCoreApplication::processEvents();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Lets the pools end what they read (the journal's listing, its summaries) and the window
+    // take it in, then lays every window out: a result landing after the layout would change what
+    // is drawn after it was laid out, so what a test measures next is final, on any machine.
+    static void settle()
+    {
+        ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
+        settleWindowLayouts();
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
     }
 
     // Runs a command of the application's menus, as the user would pick it.

@@ -36,8 +36,11 @@ protected:
         if (HasFatalFailure())
             return;
         m_window->resize(m_window->minimumSize());
-        QTest::qWait(50);
-        ASSERT_EQ(m_window->size(), m_window->minimumSize());
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            return m_window->size() == m_window->minimumSize();
+        })) << m_window->width()
+            << "×" << m_window->height();
+        settle();
     }
 
     // Each control shown whole inside the window: not beyond its edges, not cut off by a
@@ -74,7 +77,7 @@ TEST_P(LibraryMinimumSizeAppTest, TheComposerToolbarIsWholeAtTheWindowsMinimumSi
         composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
         return composer && composer->model().draftReady();
     }));
-    QTest::qWait(50);
+    settle();
     auto *toolbar = composer->findChild<JournalMarkdownToolbar *>();
     ASSERT_TRUE(toolbar);
     QList<QWidget *> controls = shown<QAbstractButton>(toolbar);
@@ -104,7 +107,7 @@ TEST_P(LibraryMinimumSizeAppTest, TheMemoPlayerIsWholeAtTheWindowsMinimumSize)
         detail = qobject_cast<MemoDetailView *>(view().columns()->detailWidget());
         return detail != nullptr;
     }));
-    QTest::qWait(50);
+    settle();
     auto *play = detail->findChild<QWidget *>(QStringLiteral("memo.play"));
     ASSERT_TRUE(play);
     QWidget *player = play->parentWidget();
@@ -115,7 +118,7 @@ TEST_P(LibraryMinimumSizeAppTest, TheMemoPlayerIsWholeAtTheWindowsMinimumSize)
 TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMinimumSize)
 {
     LibrarySidebarView *sidebar = view().columns()->sidebar();
-    QTest::qWait(50);
+    settle();
     // The buttons above and below the rows are as wide as their titles need.
     for (QToolButton *button : sidebar->findChildren<QToolButton *>()) {
         if (!button->isVisibleTo(m_window) || button->text().isEmpty())
@@ -126,7 +129,7 @@ TEST_P(LibraryMinimumSizeAppTest, TheSidebarShowsEveryTitleWholeAtTheWindowsMini
     // for.
     QTreeView *tree = sidebar->tree();
     tree->expandAll();
-    QTest::qWait(50);
+    settle();
     const QAbstractItemModel *rows = tree->model();
     std::function<void(const QModelIndex &)> check = [&](const QModelIndex &parent) {
         for (int row = 0; row < rows->rowCount(parent); ++row) {
@@ -182,7 +185,7 @@ TEST_P(LibraryMinimumSizeAppTest, ARecentEntrysDateAndVersionAreWholeInTheSideba
         walk({});
         return recent.size() == 2;
     }));
-    QTest::qWait(50);
+    settle();
     QTreeView *tree = sidebar->tree();
     const QFont caption = AppDisplay::shared().font(AppTextStyle::caption);
     for (const QPersistentModelIndex &index : recent) {
@@ -205,7 +208,7 @@ TEST_P(LibraryMinimumSizeAppTest, TheCalendarsWeekTitleIsWholeAtTheWindowsMinimu
         m_window->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.week"));
     ASSERT_TRUE(week);
     week->click();
-    QTest::qWait(50);
+    settle();
     auto *title = m_window->findChild<QToolButton *>(QStringLiteral("calendar.overview.title"));
     ASSERT_TRUE(title);
     EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
@@ -256,7 +259,7 @@ TEST_P(LibraryMinimumSizeAppTest, TheHomeListsRowsAreTallEnoughForTheirTexts)
         }
         return sawHeader && sawMemo;
     }));
-    QTest::qWait(50);
+    settle();
     const QAbstractItemModel *rows = list->model();
     for (int row = 0; row < rows->rowCount(); ++row) {
         const QModelIndex index = rows->index(row, 0);
@@ -320,14 +323,15 @@ TEST_P(LibraryMinimumSizeAppTest, TheHomeListsTitlesWrapWholeInRowsTallEnoughFor
             EXPECT_GE(rect.height(), int(lines.title.size()) * bodyLine + 28 + 14);
         }
     };
-    QTest::qWait(50);
+    settle();
     // Too long for one line of the column at the window's smallest: on several, whole.
     check(true);
     // A wider column lays the rows out again at its width.
     const int narrow = list->viewport()->width();
     m_window->resize(m_window->minimumSize() + QSize(700, 0));
-    QTest::qWait(300);
-    EXPECT_GT(list->viewport()->width(), narrow + 100);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return list->viewport()->width() > narrow + 100; }))
+        << list->viewport()->width();
+    settle();
     check(false);
 }
 

@@ -9,7 +9,10 @@
 #include "tests/support/TestWait.h"
 #include "tests/support/ThrownError.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +344,12 @@ TEST_F(LibraryPageActionsTest, FolderAndTagWritesWaitForTheJournalsLockOffTheMai
                     entry.organization->tags == QStringList{QStringLiteral("Italie")};
          }},
     };
+    // Each write says when it comes to the lock: a checked write when it finds the lock held, a
+    // new revision as it begins, before it takes the lock.
+    std::atomic_bool waiting = false;
+    const auto comes = [&waiting] { waiting = true; };
+    JournalEntryStore::setObservers({comes, comes});
+    const auto unobserved = qScopeGuard([] { JournalEntryStore::setObservers({}); });
     const test::MainThreadWatchdog watchdog(std::chrono::seconds(20));
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -348,8 +357,11 @@ TEST_F(LibraryPageActionsTest, FolderAndTagWritesWaitForTheJournalsLockOffTheMai
         {
             test::LockHeldOnPool held(JournalEntryStore::lock());
             ASSERT_TRUE(held.isHeld());
+            waiting = false;
             row.start();
-            QTest::qWait(200);
+            ASSERT_TRUE(brivalen::test::waitFor([&] { return waiting.load(); }))
+                << "the write never came to the lock";
+            QCoreApplication::processEvents();
             EXPECT_TRUE(written.isEmpty());
         }
         ASSERT_TRUE(written.wait(brivalen::test::waitLimitMs));

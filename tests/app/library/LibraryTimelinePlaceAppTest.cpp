@@ -61,11 +61,13 @@ protected:
         return wrong.join(QStringLiteral(", ")).toStdString();
     }
 
-    // Lets every reading and layout in flight arrive.
+    // Lets every reading and layout in flight arrive, and the cards a layout left to measure be
+    // measured over the next turns of the event loop, a few at each.
     void settle()
     {
+        LibraryAppFixture::settle();
         for (int turn = 0; turn < 20; ++turn)
-            QTest::qWait(10);
+            QCoreApplication::processEvents();
     }
 };
 

@@ -552,7 +552,7 @@ TEST_F(MemoDetailViewTest, ALockDuringATranscriptionDropsItsText)
     release.set_value();
     if (finished.isEmpty())
         EXPECT_TRUE(finished.wait(brivalen::test::waitLimitMs));
-    QTest::qWait(50);
+    ASSERT_TRUE(brivalen::test::waitForIdlePool());
 
     EXPECT_FALSE(view->transcription()->isTranscribing());
     EXPECT_FALSE(view->transcription()->transcript());

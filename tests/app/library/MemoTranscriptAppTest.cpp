@@ -256,10 +256,9 @@ TEST_F(MemoTranscriptAppTest, AnnulerCancelsEveryCommandThatWouldTakeTheMemoAway
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
         answerWith(QStringLiteral("Annuler"));
         path.run();
-        QCoreApplication::processEvents();
-        // Whatever the window waits for after a closed sheet has passed too.
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+        // Whatever the window waits for after a closed sheet has passed too: the pools' work and
+        // the turns of the event loop after it.
+        settle();
         expectStill(detail, memo);
         EXPECT_TRUE(nothingOpened());
         EXPECT_FALSE(view().presentedSheet(LibraryView::Sheet::record));
