@@ -57,5 +57,51 @@ TEST(QtAudioRecorderTest, recordsTheDefaultInputIntoACafCaptureWithPauses)
     }
 }
 
+// The user's sound server restarts between two memos (PulseAudio or PipeWire restarted): once
+// Qt's audio layer has found the new server, the next recording records on it.
+TEST(QtAudioRecorderTest, aRecordingAfterTheSoundServerRestartedRecordsOnTheNewServer)
+{
+    test::PulseAudioServer server;
+    if (!server.start())
+        GTEST_SKIP() << "no audio server can run here: " << server.error().toStdString();
+    QTemporaryDir dir;
+    const QString tone = test::makeTone(dir.filePath(QStringLiteral("tone.wav")), 2.0, 48000, 1);
+
+    for (int take : {1, 2}) {
+        SCOPED_TRACE(take);
+        if (take == 2)
+            ASSERT_TRUE(server.restart()) << server.error().toStdString();
+        const QString capture = dir.filePath(QStringLiteral("take%1.caf").arg(take));
+        QtAudioRecorder recorder;
+        // Qt's audio layer finds a restarted server again a few seconds after losing it; until
+        // then the input is refused.
+        ASSERT_TRUE(test::waitFor([&] {
+            try {
+                recorder.record(capture, 16);
+                return true;
+            } catch (const AudioRecorderError &) {
+                return false;
+            }
+        })) << "the new server's input is found";
+        ASSERT_TRUE(test::waitFor([&] { return recorder.currentTime() > 0; }))
+            << "the input delivers data";
+        server.play(tone);
+        EXPECT_TRUE(test::waitFor([&] {
+            recorder.updateMeters();
+            return recorder.averagePower() > -30.0f;
+        })) << "the tone is heard";
+        ASSERT_TRUE(server.waitForPlayback());
+        const double recorded = recorder.currentTime();
+        recorder.stop();
+
+        const auto probe = test::probeAudio(capture);
+        ASSERT_TRUE(probe.ok);
+        EXPECT_EQ(probe.codec, QStringLiteral("pcm_s16le"));
+        EXPECT_EQ(probe.sampleRate, 48000);
+        EXPECT_NEAR(probe.duration, recorded, 1.0 / 48000 * 2);
+        EXPECT_GT(probe.duration, 1.5);
+    }
+}
+
 } // namespace
 } // namespace brivalen
