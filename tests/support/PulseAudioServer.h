@@ -4,20 +4,23 @@
 
 #include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace brivalen::test {
 
-// A private PulseAudio daemon for one test process: a null sink whose monitor is the default
-// source, so that whatever is played into the sink is what a recording hears. The daemon is
-// reached through PULSE_SERVER, which start() sets for this process before any audio use.
+// The private PulseAudio daemon of this test process: a null sink whose monitor is the default
+// source, so that whatever is played into the sink is what a recording hears. As a user's sound
+// server outlives the recordings made on it, the daemon started by the first case lives until
+// the process ends, and every later case records on it. It is reached through PULSE_SERVER, which
+// start() sets for this process before any audio use.
 class PulseAudioServer {
 public:
     ~PulseAudioServer();
-    // Starts the daemon; false (with the reason in error()) when no audio server can run here.
+    // Starts the daemon, or finds it running; false (with the reason in error()) when no audio
+    // server can run here.
     bool start();
+    // Stops the daemon and starts a new one on the same socket, as when the user's sound server
+    // restarts; false (with the reason in error()) when it does not come back.
+    bool restart();
     QString error() const { return m_error; }
     QString sinkName() const { return QStringLiteral("brivalen_sink"); }
 
@@ -29,13 +32,7 @@ public:
     bool waitForPlayback(int milliseconds = waitLimitMs);
 
 private:
-    bool pactl(const QStringList &arguments);
-    QProcessEnvironment environment() const;
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QProcess m_daemon;
     QProcess m_player;
-    QString m_socket;
     QString m_error;
 };
 

@@ -197,7 +197,7 @@ TEST_F(StartupWiringTest, QuitEndsTheAlert)
 
 // The whole application, unlocked, with its own recorder on a private sound server: the desktop
 // action ("brivalen --record") opens the record sheet in the main window, and the capture
-// becomes a memo in the vault.
+// becomes a memo in the vault; used again in the same run, it records a second memo.
 TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
 {
     test::PulseAudioServer server;
@@ -211,33 +211,45 @@ TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
     ASSERT_TRUE(app.start({QStringLiteral("brivalen"), QStringLiteral("--record")}));
     MainWindow *window = app.mainWindows().constFirst();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return window->recordSheet() != nullptr; }));
     LibraryModel *library = window->libraryView()->viewModel().model();
     ASSERT_TRUE(library);
     QSignalSpy finalized(library, &LibraryModel::recordingFinalized);
-    auto *sheet = qobject_cast<RecordSheet *>(window->recordSheet());
-    ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->profile(), AudioProfile::voice);
-    EXPECT_FALSE(CaptureRequests::shared().pending()) << "the window took the request";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
-    ASSERT_FALSE(sheet->startupError()) << sheet->startupError()->toStdString();
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return app.recording().elapsed() > 0; }));
-    server.play(speech);
-    ASSERT_TRUE(server.waitForPlayback());
-    QTest::qWait(300);
 
-    QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),
-                      Qt::LeftButton);
-    ASSERT_TRUE(finalized.wait(brivalen::test::waitLimitMs));
-    ASSERT_TRUE(finalized.constFirst().constFirst().toBool())
-        << library->errorMessage().value_or(QString()).toStdString();
-    const QList<Memo> memos = app.environment().store().contents().memos;
-    ASSERT_EQ(memos.size(), 1);
-    const auto probe = test::probeAudio(memos.constFirst().audioURL);
-    EXPECT_EQ(probe.codec, QStringLiteral("aac"));
-    EXPECT_GT(memos.constFirst().metadata.durationMs, 1000);
-    EXPECT_TRUE(
-        QDir(app.environment().layout().pendingDirectory()).entryList(QDir::Files).isEmpty());
+    for (int take : {1, 2}) {
+        SCOPED_TRACE(take);
+        if (take == 2) {
+            ASSERT_TRUE(brivalen::test::waitFor([&] { return !window->recordSheet(); }));
+            app.handleRequest({QStringLiteral("brivalen"), QStringLiteral("--record")});
+        }
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return window->recordSheet() != nullptr; }));
+        auto *sheet = qobject_cast<RecordSheet *>(window->recordSheet());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->profile(), AudioProfile::voice);
+        EXPECT_FALSE(CaptureRequests::shared().pending()) << "the window took the request";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        ASSERT_FALSE(sheet->startupError()) << sheet->startupError()->toStdString();
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return app.recording().elapsed() > 0; }));
+        server.play(speech);
+        ASSERT_TRUE(server.waitForPlayback());
+        QTest::qWait(300);
+
+        finalized.clear();
+        QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(finalized.wait(brivalen::test::waitLimitMs));
+        ASSERT_TRUE(finalized.constFirst().constFirst().toBool())
+            << library->errorMessage().value_or(QString()).toStdString();
+        const QList<Memo> memos = app.environment().store().contents().memos;
+        ASSERT_EQ(memos.size(), take);
+        for (const Memo &memo : memos) {
+            const auto probe = test::probeAudio(memo.audioURL);
+            EXPECT_EQ(probe.codec, QStringLiteral("aac"));
+            EXPECT_GT(memo.metadata.durationMs, 1000);
+            EXPECT_GT(probe.duration, 1.0);
+        }
+        EXPECT_TRUE(
+            QDir(app.environment().layout().pendingDirectory()).entryList(QDir::Files).isEmpty());
+    }
 }
 
 } // namespace
