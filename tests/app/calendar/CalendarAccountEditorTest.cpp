@@ -463,6 +463,7 @@ TEST_F(CalendarAccountEditorTest, UntickingRemovingAndAServerWithoutCalendars)
         EXPECT_EQ(body, "Retirer ce compte ?");
         const bool kept = answer == "Annuler";
         EXPECT_EQ(m_controller->accounts().size(), kept ? 1 : 0);
+        waitForKeyringCalls();
         EXPECT_EQ(m_controller->credentials().password(saved.id).has_value(), kept);
         waitForCacheWrites();
         EXPECT_EQ(QFile::exists(cacheFile), kept);

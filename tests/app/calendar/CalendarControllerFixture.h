@@ -5,6 +5,7 @@
 #include "app/services/AppSettings.h"
 #include "core/caldav/CalDAVResponses.h"
 #include "core/foundation/FaultInjectingFileSystem.h"
+#include "core/foundation/KeyringQueue.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/WallClock.h"
 #include "hashing/Sha256ChecksumProvider.h"
@@ -330,6 +331,11 @@ protected:
     void waitForIdle()
     {
         ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_controller->refreshTask(); }));
+    }
+    // Keyring calls nobody waits for (a removed account's password) end on the keyring queue.
+    static void waitForKeyringCalls()
+    {
+        ASSERT_TRUE(keyringQueue().waitForDone(brivalen::test::waitLimitMs));
     }
     // The cache files are written and removed on the pool, among the vault's writers.
     void waitForCacheWrites()
