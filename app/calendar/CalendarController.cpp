@@ -183,14 +183,14 @@ struct CacheWrites {
                 job = {accountID, writes->waiting.take(accountID)};
                 writes->writing = job;
             }
-            if (!job.second) {
-                store.remove(job.first);
-                continue;
-            }
+            // A failure never stops the jobs after it: the cache is rebuilt from the server by
+            // the next refresh.
             try {
-                store.save(*job.second);
+                if (job.second)
+                    store.save(*job.second);
+                else
+                    store.remove(job.first);
             } catch (...) {
-                // The cache is rebuilt from the server by the next refresh.
             }
         }
     }

@@ -17,6 +17,7 @@
 #include "tests/support/TestWait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -229,9 +230,15 @@ TEST_F(StartupWiringTest, TheDesktopActionRecordsAMemoIntoTheVault)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
         ASSERT_FALSE(sheet->startupError()) << sheet->startupError()->toStdString();
         ASSERT_TRUE(brivalen::test::waitFor([&] { return app.recording().elapsed() > 0; }));
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         server.play(speech);
         ASSERT_TRUE(server.waitForPlayback());
-        QTest::qWait(300);
+        // The stop comes once the capture has taken in everything played, however late it runs.
+        const double playedUntil = double(sinceStart.elapsed()) / 1000.0;
+        ASSERT_TRUE(brivalen::test::waitFor(
+            [&] { return app.recording().elapsed() >= playedUntil; }))
+            << app.recording().elapsed() << " s recorded of " << playedUntil;
 
         finalized.clear();
         QTest::mouseClick(sheet->findChild<QToolButton *>(QStringLiteral("recordSheet.stop")),
