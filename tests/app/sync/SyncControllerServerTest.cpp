@@ -98,8 +98,8 @@ protected:
             real.makeEngine = [&environment = *environment, taken](const SyncEngineRequest &asked) {
                 SyncEngineRequest request = asked;
                 if (asked.stateSaved)
-                    request.stateSaved = [taken, saved = asked.stateSaved](
-                                             const VaultSyncState &state) {
+                    request.stateSaved = [taken,
+                                          saved = asked.stateSaved](const VaultSyncState &state) {
                         saved(state);
                         std::unique_lock<std::mutex> lock(taken->mutex);
                         taken->changed.wait_for(
@@ -180,19 +180,7 @@ protected:
 
     // Apache gives a file written within the last second a weak ETag, which no conditional write
     // matches: a write over what a run just sent waits until the server's files are older.
-    void waitUntilServerFilesAreStrong() const
-    {
-        QDateTime newest;
-        QDirIterator files(server.davFolder(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QDateTime modified = QFileInfo(files.next()).lastModified();
-            if (!newest.isValid() || modified > newest)
-                newest = modified;
-        }
-        EXPECT_TRUE(brivalen::test::waitFor([&] {
-            return !newest.isValid() || newest.msecsTo(QDateTime::currentDateTime()) > 1100;
-        }));
-    }
+    void waitUntilServerFilesAreStrong() const { test::waitUntilServerFilesAreStrong(server); }
 
     template <typename T, typename Call> SyncReply<T> await(Call call)
     {
