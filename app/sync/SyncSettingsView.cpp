@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FileChooser.h"
+#include "app/kit/FormattedCount.h"
 #include "app/kit/RelativeDateText.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/TextLabels.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -106,8 +107,8 @@ void showProgress(QProgressBar *bar, QLabel *count, const SettingsProgress &prog
 {
     bar->setRange(0, int(progress.total));
     bar->setValue(int(std::min(progress.done, progress.total)));
-    const QString done = QLocale().toString(qint64(bar->value()));
-    const QString total = QLocale().toString(qint64(progress.total));
+    const QString done = formattedCount(bar->value());
+    const QString total = formattedCount(progress.total);
     count->setText(
         bar->value() <= 1
             ? QCoreApplication::translate("SyncSettingsView", "%1 envoi sur %2").arg(done, total)

@@ -3988,13 +3988,17 @@
     </message>
     <message>
         <location filename="../../app/transfer/ExportView.cpp" line="185"/>
-        <source>Le dossier contient aussi LISEZMOI.txt, qui explique son contenu, et index.csv, la liste des souvenirs pour un tableur.</source>
-        <translation>The folder also contains LISEZMOI.txt, which explains its contents, and index.csv, the list of memories for a spreadsheet.</translation>
+        <source>Le dossier contient aussi LISEZMOI.txt, qui explique son contenu, et index.csv, la liste des souvenirs vocaux pour un tableur.</source>
+        <translation>The folder also contains LISEZMOI.txt, which explains its contents, and index.csv, the list of voice memories for a spreadsheet.</translation>
     </message>
     <message>
         <location filename="../../app/transfer/ExportView.cpp" line="187"/>
         <source>Afficher dans le gestionnaire de fichiers</source>
         <translation>Show in the file manager</translation>
+    </message>
+    <message>
+        <source>Souvenirs vocaux exportés</source>
+        <translation>Voice memories exported</translation>
     </message>
     <message>
         <location filename="../../app/transfer/ExportView.cpp" line="197"/>
@@ -9367,8 +9371,8 @@
     </message>
     <message>
         <location filename="../../app/sync/VaultOverviewView.cpp" line="272"/>
-        <source>Durée totale</source>
-        <translation>Total duration</translation>
+        <source>Durée des enregistrements</source>
+        <translation>Recording time</translation>
     </message>
     <message>
         <location filename="../../app/sync/VaultOverviewView.cpp" line="277"/>
