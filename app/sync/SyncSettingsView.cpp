@@ -22,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -344,13 +345,18 @@ QString SyncSettingsView::integrityText() const
 QString SyncSettingsView::unverifiableText(const SyncController::IntegrityFinding &finding) const
 {
     constexpr qsizetype namedAtMost = 3;
+    // The titles looked up in one pass over the memos: a check of a thousand untitled memos
+    // would otherwise look through all of them for each.
+    QHash<QString, QString> titles;
+    for (const Memo &memo : m_memos)
+        if (const QString title = memo.metadata.title.trimmed(); !title.isEmpty())
+            titles.insert(memo.metadata.id.rawValue(), title);
     QStringList names;
     for (const MemoID &id : finding.unverifiableMemos) {
-        const auto memo = std::find_if(m_memos.begin(), m_memos.end(),
-                                       [&id](const Memo &memo) { return memo.metadata.id == id; });
-        if (memo == m_memos.end() || memo->metadata.title.trimmed().isEmpty())
+        const QString title = titles.value(id.rawValue());
+        if (title.isEmpty())
             continue;
-        names.append(tr("« %1 »").arg(memo->metadata.title.trimmed()));
+        names.append(tr("« %1 »").arg(title));
         if (names.size() == namedAtMost)
             break;
     }
