@@ -237,6 +237,11 @@ QString AppEnvironment::extractedTextDirectory() const
     return m_plan.isAvailable() ? m_plan.data + QStringLiteral("/ExtractedText") : QString();
 }
 
+QString AppEnvironment::importRunsDirectory() const
+{
+    return m_plan.isAvailable() ? m_plan.data + QStringLiteral("/ImportRuns") : QString();
+}
+
 QString AppEnvironment::temporaryFolder(const QString &name) const
 {
     return m_folders.temporary.isEmpty() ? QString()

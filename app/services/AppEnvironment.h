@@ -93,6 +93,9 @@ public:
     // Where the text read from the vault's photos, PDFs and documents is kept, so that no payload
     // is read twice; empty without a data folder.
     QString extractedTextDirectory() const;
+    // Where the audio import runs keep their traces (ImportRunRecord); empty without a data
+    // folder.
+    QString importRunsDirectory() const;
     // The temporary folders that start-up and the reset clear.
     QString temporaryFolder(const QString &name) const;
     // Where shared pages are exported ("Partage-" folders, owner-only), on disk since pages

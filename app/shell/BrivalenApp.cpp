@@ -578,7 +578,8 @@ MainWindow *BrivalenApp::openMainWindow()
                                          if (target)
                                              target->reloadInBackground();
                                      },
-                                     [sync](const MemoID &memo) { sync->noteLocalChange(memo); }};
+                                     [sync](const MemoID &memo) { sync->noteLocalChange(memo); },
+                                     m_environment->importRunsDirectory()};
     };
     hosts.detail = detailFactory();
     hosts.memoDetail = memoDetailServices();

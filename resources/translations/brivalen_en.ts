@@ -6900,6 +6900,14 @@
             <numerusform>%n recordings could not be finished. They are kept and will be tried again at the next launch.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../app/services/LibraryModel.cpp" line="276"/>
+        <source>Une importation a été interrompue : %n fichier(s) n&apos;ont pas été importés. Importez-les de nouveau depuis leur emplacement.</source>
+        <translation>
+            <numerusform>An import was interrupted: %n file was not imported. Import it again from where it is.</numerusform>
+            <numerusform>An import was interrupted: %n files were not imported. Import them again from where they are.</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../../app/services/LibraryModel.cpp" line="228"/>
         <source>Le coffre n&apos;a pas pu être lu : %1</source>
