@@ -1,28 +1,12 @@
 #include "app/audio/ImportModel.h"
 #include "app/audio/ImportView.h"
-#include "app/library/LibraryColumns.h"
-#include "app/library/LibraryTimelineModel.h"
-#include "app/library/LibraryTimelineView.h"
-#include "app/library/LibraryView.h"
-#include "app/library/LibraryViewModel.h"
-#include "app/services/AppSettings.h"
-#include "app/services/LibraryModel.h"
-#include "app/shell/BrivalenApp.h"
-#include "app/shell/MainWindow.h"
-#include "tests/app/shell/ShellFakes.h"
-#include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/AudioTools.h"
 #include "tests/support/MemoStoreLockHeldOnPool.h"
-#include "tests/support/TestWait.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <unistd.h>
@@ -30,36 +14,16 @@
 namespace brivalen {
 namespace {
 
-constexpr char dataVariable[] = "BRIVALEN_IMPORT_KILL_DATA";
+constexpr char rootVariable[] = "BRIVALEN_IMPORT_KILL_ROOT";
 
-// The application on a data folder that outlives it: started, and killed, in a process of its
-// own, then started again in this one.
-class ImportKillAppTest : public ::testing::Test {
+class ImportKillAppTest : public test::LibraryAppFixture {
 protected:
-    void SetUp() override
-    {
-        test::resetShellState();
-        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
-    }
-    void TearDown() override { m_app.reset(); }
-
-    void startApp(const QString &root)
-    {
-        auto fake =
-            test::fakePlatform(root + QStringLiteral("/Brivalen"), root + QStringLiteral("/tmp"));
-        m_app = std::make_unique<BrivalenApp>(std::move(fake.platform));
-        ASSERT_TRUE(m_app->start({QStringLiteral("brivalen")}));
-        m_window = m_app->mainWindows().constFirst();
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-        ASSERT_TRUE(brivalen::test::waitFor(
-            [&] { return model().model() && !model().model()->isLoading(); }));
-    }
-
-    // In the child: five files chosen for import, the first one transcoded into ".pending" and
-    // held at its insertion into the vault, then the process is killed.
+    // In the child, on the parent's vault: five files chosen for import, the first one
+    // transcoded into ".pending" and held at its insertion into the vault, then the process is
+    // killed.
     void importAndDie(const QString &root)
     {
+        m_app.reset();
         ASSERT_NO_FATAL_FAILURE(startApp(root));
         QList<QUrl> files;
         for (int i = 1; i <= 5; ++i)
@@ -84,12 +48,6 @@ protected:
         }));
         ::kill(::getpid(), SIGKILL);
     }
-
-    LibraryView &view() { return *m_window->libraryView(); }
-    LibraryViewModel &model() { return view().viewModel(); }
-
-    std::unique_ptr<BrivalenApp> m_app;
-    MainWindow *m_window = nullptr;
 };
 
 // The process is killed while the first of five files goes in. The next launch makes a memo of
@@ -97,13 +55,14 @@ protected:
 // it says nothing more.
 TEST_F(ImportKillAppTest, TheLaunchAfterAKilledImportSaysHowManyFilesWereNotImported)
 {
-    if (qEnvironmentVariableIsSet(dataVariable)) {
-        importAndDie(qEnvironmentVariable(dataVariable));
+    if (qEnvironmentVariableIsSet(rootVariable)) {
+        importAndDie(qEnvironmentVariable(rootVariable));
         FAIL() << "the process was to be killed during the import";
     }
-    QTemporaryDir root;
+    // This vault is the child's while it runs.
+    m_app.reset();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(dataVariable), root.path());
+    environment.insert(QLatin1String(rootVariable), m_root.path());
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -118,7 +77,7 @@ TEST_F(ImportKillAppTest, TheLaunchAfterAKilledImportSaysHowManyFilesWereNotImpo
     ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << output.toStdString();
     ASSERT_FALSE(output.contains("Failure")) << output.toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(startApp(root.path()));
+    ASSERT_NO_FATAL_FAILURE(startApp());
     LibraryModel &library = *model().model();
     ASSERT_EQ(library.memos().size(), 1);
     EXPECT_EQ(library.recoveredCount(), 1);
@@ -129,14 +88,13 @@ TEST_F(ImportKillAppTest, TheLaunchAfterAKilledImportSaysHowManyFilesWereNotImpo
     // The window shows it among its notices.
     const LibraryTimelineModel &rows = view().columns()->timeline()->listModel();
     QStringList notices;
-    for (qsizetype row = 0; row < rows.rows().size(); ++row)
-        if (rows.rows().at(row).kind == LibraryTimelineModel::RowKind::libraryError)
-            notices.append(rows.rows().at(row).title);
+    for (const LibraryTimelineModel::Row &row : rows.rows())
+        if (row.kind == LibraryTimelineModel::RowKind::libraryError)
+            notices.append(row.title);
     EXPECT_EQ(notices, QStringList{told});
 
     m_app.reset();
-    test::resetShellState();
-    ASSERT_NO_FATAL_FAILURE(startApp(root.path()));
+    ASSERT_NO_FATAL_FAILURE(startApp());
     EXPECT_EQ(model().model()->memos().size(), 1);
     EXPECT_FALSE(model().model()->errorMessage());
 }

@@ -49,6 +49,16 @@ protected:
         return pending;
     }
 
+    // A finaliser that also takes the files an import left behind.
+    RecordingFinalizer importingFinalizer() const
+    {
+        return RecordingFinalizer(
+            m_layout, FileSystemMemoStore(m_layout), m_scanner,
+            MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
+                                QStringLiteral("device"), QStringLiteral("1.0")),
+            std::make_shared<FfmpegAudioTranscoder>(), std::make_shared<FfmpegAudioAnalyzer>());
+    }
+
     QStringList pendingFiles() const
     {
         return QDir(m_layout.pendingDirectory()).entryList(QDir::Files, QDir::Name);
@@ -170,11 +180,7 @@ QString ffprobeSays(const QString &path)
 
 TEST_F(RecordingFinalizerTest, importsLeftBehindBecomeMemosWhenWholeAndGoWhenCutShort)
 {
-    RecordingFinalizer finalizer(
-        m_layout, FileSystemMemoStore(m_layout), m_scanner,
-        MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
-                            QStringLiteral("device"), QStringLiteral("1.0")),
-        std::make_shared<FfmpegAudioTranscoder>(), std::make_shared<FfmpegAudioAnalyzer>());
+    const RecordingFinalizer finalizer = importingFinalizer();
     const MemoID whole(start);
     const MemoID wholeArchive(start.addSecs(1));
     const MemoID cut(start.addSecs(2));
@@ -222,11 +228,7 @@ TEST_F(RecordingFinalizerTest, importsLeftBehindBecomeMemosWhenWholeAndGoWhenCut
 // tells: the cut one is removed, the whole one becomes its memo.
 TEST_F(RecordingFinalizerTest, aFaststartImportCutShortIsRemovedThoughItsIndexIsWhole)
 {
-    RecordingFinalizer finalizer(
-        m_layout, FileSystemMemoStore(m_layout), m_scanner,
-        MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
-                            QStringLiteral("device"), QStringLiteral("1.0")),
-        std::make_shared<FfmpegAudioTranscoder>(), std::make_shared<FfmpegAudioAnalyzer>());
+    const RecordingFinalizer finalizer = importingFinalizer();
     const QStringList faststart{QStringLiteral("-c:a"), QStringLiteral("aac"),
                                 QStringLiteral("-movflags"), QStringLiteral("+faststart")};
     const auto pendingPath = [&](const MemoID &id, const QDateTime &createdAt) {
