@@ -102,29 +102,28 @@ void RecordingController::start(AudioProfile profile, QObject *requester, StartR
     QPointer<QObject> owner(requester);
     const bool watchesOwner = requester != nullptr;
     QPointer<RecordingController> self(this);
-    m_session->requestPermission(
-        [self, owner, watchesOwner, generation, profile, done](bool granted) {
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, owner, watchesOwner, generation, profile, done, granted] {
-                    if (!self || self->m_startGeneration != generation ||
-                        self->m_state != State::starting)
-                        return;
-                    if (watchesOwner && !owner) {
-                        // The sheet that asked was closed meanwhile: record nothing.
-                        self->setState(State::idle);
-                        return;
-                    }
-                    if (!granted) {
-                        self->setState(State::idle);
-                        done(nullptr, std::make_exception_ptr(
-                                          AudioSessionController::SessionError()));
-                        return;
-                    }
-                    self->beginCapture(profile, done);
-                },
-                Qt::AutoConnection);
-        });
+    m_session->requestPermission([self, owner, watchesOwner, generation, profile,
+                                  done](bool granted) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, owner, watchesOwner, generation, profile, done, granted] {
+                if (!self || self->m_startGeneration != generation ||
+                    self->m_state != State::starting)
+                    return;
+                if (watchesOwner && !owner) {
+                    // The sheet that asked was closed meanwhile: record nothing.
+                    self->setState(State::idle);
+                    return;
+                }
+                if (!granted) {
+                    self->setState(State::idle);
+                    done(nullptr, std::make_exception_ptr(AudioSessionController::SessionError()));
+                    return;
+                }
+                self->beginCapture(profile, done);
+            },
+            Qt::AutoConnection);
+    });
 }
 
 bool RecordingController::holdStarts()
@@ -167,8 +166,9 @@ void RecordingController::beginCapture(AudioProfile profile, const StartResult &
     }
     try {
         PosixFileSystem::shared()->createFolders(pending, 0700);
-    } catch (const FileSystemError &) {
-        refuse(RecordingError(RecordingError::Case::recorderRefused));
+    } catch (const FileSystemError &error) {
+        // The folder that could not be made, and why: nothing to do with the microphone.
+        refuse(RecordingError(RecordingError::Case::recorderRefused, 0, error.description()));
         return;
     }
     QFile::setPermissions(pending,
