@@ -258,10 +258,6 @@ void CalendarOverviewView::showInspector()
     if (!occurrence)
         return;
     QDialog *dialog = m_sheets.inspector ? m_sheets.inspector(*occurrence, this) : nullptr;
-    if (dialog) {
-        dialog->setMinimumSize(580, 440);
-        dialog->resize(660, 620);
-    }
     present(dialog, [this] { m_model.setInspected(std::nullopt); });
 }
 
