@@ -102,28 +102,29 @@ void RecordingController::start(AudioProfile profile, QObject *requester, StartR
     QPointer<QObject> owner(requester);
     const bool watchesOwner = requester != nullptr;
     QPointer<RecordingController> self(this);
-    m_session->requestPermission([self, owner, watchesOwner, generation, profile,
-                                  done](bool granted) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, owner, watchesOwner, generation, profile, done, granted] {
-                if (!self || self->m_startGeneration != generation ||
-                    self->m_state != State::starting)
-                    return;
-                if (watchesOwner && !owner) {
-                    // The sheet that asked was closed meanwhile: record nothing.
-                    self->setState(State::idle);
-                    return;
-                }
-                if (!granted) {
-                    self->setState(State::idle);
-                    done(nullptr, std::make_exception_ptr(AudioSessionController::SessionError()));
-                    return;
-                }
-                self->beginCapture(profile, done);
-            },
-            Qt::AutoConnection);
-    });
+    m_session->requestPermission(
+        [self, owner, watchesOwner, generation, profile, done](bool granted) {
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, owner, watchesOwner, generation, profile, done, granted] {
+                    if (!self || self->m_startGeneration != generation ||
+                        self->m_state != State::starting)
+                        return;
+                    if (watchesOwner && !owner) {
+                        // The sheet that asked was closed meanwhile: record nothing.
+                        self->setState(State::idle);
+                        return;
+                    }
+                    if (!granted) {
+                        self->setState(State::idle);
+                        done(nullptr, std::make_exception_ptr(
+                                          AudioSessionController::SessionError()));
+                        return;
+                    }
+                    self->beginCapture(profile, done);
+                },
+                Qt::AutoConnection);
+        });
 }
 
 bool RecordingController::holdStarts()

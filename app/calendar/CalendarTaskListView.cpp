@@ -301,8 +301,7 @@ public:
     }
     QSize minimumSizeHint() const override
     {
-        const int width =
-            std::max(m_title->minimumSizeHint().width(), m_actions->sizeHint().width());
+        const int width = std::max(m_title->minimumSizeHint().width(), m_actions->sizeHint().width());
         return {width, heightForWidth(width)};
     }
 

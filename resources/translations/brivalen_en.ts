@@ -3315,6 +3315,10 @@
             <numerusform>%n unreadable items: unknown time zone or refused content.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ouvrir Réglages › Calendriers</source>
+        <translation>Open Settings › Calendars</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::CalendarResizeHandleItem</name>
