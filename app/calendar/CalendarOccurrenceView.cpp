@@ -44,6 +44,9 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
     , m_editor(std::move(editor))
 {
     setObjectName(QStringLiteral("journal.calendar.occurrence"));
+    // Opened at a size that shows its rows unwrapped and its buttons, wherever it is shown from.
+    setMinimumSize(580, 440);
+    resize(660, 620);
     auto *outer = new QVBoxLayout(this);
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);

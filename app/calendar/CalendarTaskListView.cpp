@@ -440,8 +440,9 @@ public:
         }
         painter->setFont(caption);
         y += 6;
-        const QColor dueColour =
-            index.data(Qt::UserRole + 12).toBool() ? QColor(Qt::red) : secondary;
+        const QColor dueColour = index.data(Qt::UserRole + 12).toBool()
+                                     ? journalColor(JournalColor::danger, traits)
+                                     : secondary;
         const int iconSize = captionMetrics.height() - 2;
         symbolIcon(task->start ? QStringLiteral("calendar")
                                : QStringLiteral("calendar.badge.minus"),
@@ -756,7 +757,7 @@ void CalendarTaskListView::refreshContent()
                                          QLocale().toString(qlonglong(list.size())));
         header->setData(-1, rowRole);
         header->setData(section == CalendarTaskSection::overdue
-                            ? QColor(Qt::red)
+                            ? journalColor(JournalColor::danger, traits)
                             : journalColor(JournalColor::secondaryText, traits),
                         headerColourRole);
         header->setFlags(Qt::ItemIsEnabled);

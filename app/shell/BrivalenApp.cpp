@@ -893,6 +893,10 @@ LibraryDetailFactory BrivalenApp::detailFactory()
         }
         auto *overview = new CalendarOverviewView(workspace);
         CalendarControllerBinding::bind(*overview, *m_calendars, calendarEditors());
+        QObject::connect(overview, &CalendarOverviewView::settingsRequested, this, [this] {
+            settingsRoute().setPage(SettingsPage::calendars);
+            openSettings();
+        });
         return overview;
     };
     factory.dayAgenda = [this](LibraryWindowModel &window) -> QWidget * {

@@ -2445,6 +2445,10 @@
         <source>Tout supprimer…</source>
         <translation>Erase Everything…</translation>
     </message>
+    <message>
+        <source>Souvenirs, corbeille, clés, et coffre sur Nextcloud. L&apos;écran suivant détaille ce qui disparaît et ce qui reste hors de portée ; rien n&apos;est supprimé sans confirmation.</source>
+        <translation>Memories, trash, keys and the vault on Nextcloud. The next screen details what disappears and what stays out of reach; nothing is deleted without confirmation.</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::ActivityView</name>
@@ -3310,6 +3314,10 @@
             <numerusform>%n unreadable item: unknown time zone or refused content.</numerusform>
             <numerusform>%n unreadable items: unknown time zone or refused content.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ouvrir Réglages › Calendriers</source>
+        <translation>Open Settings › Calendars</translation>
     </message>
 </context>
 <context>
