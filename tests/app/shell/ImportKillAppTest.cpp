@@ -14,7 +14,7 @@
 namespace brivalen {
 namespace {
 
-constexpr char rootVariable[] = "BRIVALEN_IMPORT_KILL_ROOT";
+constexpr char importKillRootVariable[] = "BRIVALEN_IMPORT_KILL_ROOT";
 
 class ImportKillAppTest : public test::LibraryAppFixture {
 protected:
@@ -55,14 +55,14 @@ protected:
 // it says nothing more.
 TEST_F(ImportKillAppTest, TheLaunchAfterAKilledImportSaysHowManyFilesWereNotImported)
 {
-    if (qEnvironmentVariableIsSet(rootVariable)) {
-        importAndDie(qEnvironmentVariable(rootVariable));
+    if (qEnvironmentVariableIsSet(importKillRootVariable)) {
+        importAndDie(qEnvironmentVariable(importKillRootVariable));
         FAIL() << "the process was to be killed during the import";
     }
     // This vault is the child's while it runs.
     m_app.reset();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(rootVariable), m_root.path());
+    environment.insert(QLatin1String(importKillRootVariable), m_root.path());
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
