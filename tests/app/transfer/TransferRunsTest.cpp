@@ -1,4 +1,7 @@
+#include "app/calendar/CalendarController.h"
+#include "app/compose/JournalComposeView.h"
 #include "app/journal/TrashView.h"
+#include "app/library/LibraryColumns.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/AppLockController.h"
@@ -135,6 +138,32 @@ public:
     {
         m_fileSystem.setObserver([this, folder](const FaultInjectingFileSystem::Call &call) {
             if (call.operation == FileOperation::list && call.path == folder)
+                pause();
+        });
+    }
+
+private:
+    FaultInjectingFileSystem &m_fileSystem;
+};
+
+// Holds the first removal of a file of the vault that a background thread makes, from arm()
+// until the test lets it go: an erase held in the middle of its removal, the journal's lock taken.
+class RemovalHold : public StepHold {
+public:
+    explicit RemovalHold(FaultInjectingFileSystem &fileSystem)
+        : m_fileSystem(fileSystem)
+    {
+    }
+    ~RemovalHold()
+    {
+        release();
+        m_fileSystem.setObserver({});
+    }
+    void arm(const QString &vaultRoot)
+    {
+        m_fileSystem.setObserver([this, vaultRoot](const FaultInjectingFileSystem::Call &call) {
+            if (call.operation == FileOperation::removeFile &&
+                call.path.startsWith(vaultRoot + QLatin1Char('/')))
                 pause();
         });
     }
@@ -638,6 +667,106 @@ TEST_F(TransferRunsTest, AnEraseWaitsForAQueuedMemoWrite)
             << "the queued move ran: " << call.path.toStdString();
     EXPECT_TRUE(environment.store().contents().memos.isEmpty());
     EXPECT_TRUE(environment.store().trashContents().memos.isEmpty());
+}
+
+// Quitting while a Markdown import writes its pages stops it once the page being written is
+// whole: the quit does not wait for the other pages, and those written stay.
+TEST_F(TransferRunsTest, QuittingStopsAMarkdownImportAfterThePageBeingWritten)
+{
+    start();
+    MarkdownImportView *sheet = prepareImport(markdownFolder(4));
+    ASSERT_TRUE(sheet);
+    JournalWriteHold hold;
+    sheet->importPrepared();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return hold.reached(); }));
+    QPointer<MarkdownImportSession> session(m_app->markdownImports().session());
+    ASSERT_TRUE(session);
+    QSignalSpy finished(m_app.get(), &BrivalenApp::quitFinished);
+
+    m_app->quitForSession();
+    hold.release();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return finished.count() == 1; }));
+    ASSERT_TRUE(session);
+    EXPECT_FALSE(session->isWorking());
+    EXPECT_EQ(session->completed(), 1);
+    EXPECT_EQ(count(journal(), JournalDocument::Kind::page), 1);
+}
+
+// Quitting during "Tout supprimer" waits for the erase to end: once the quit has finished, the
+// settings are gone with the vault, and the next launch finds nothing of what was erased.
+TEST_F(TransferRunsTest, AQuitDuringTheEraseWaitsForItsEnd)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::lockDelay), 300);
+    start();
+    const JournalEntryFile page = store().createEntry([] {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.text = QStringLiteral("# Recette");
+        fields.createdAt = QDateTime::currentDateTimeUtc();
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        return fields;
+    }());
+    RemovalHold hold(*m_fileSystem);
+    hold.arm(m_app->environment().layout().root());
+    QPointer<EraseEverythingView> eraseSheet = confirmErase();
+    ASSERT_TRUE(eraseSheet);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return hold.reached(); }));
+    QSignalSpy finished(m_app.get(), &BrivalenApp::quitFinished);
+    std::optional<bool> settingKeptAtEnd;
+    std::optional<qint64> generationAtEnd;
+    QObject::connect(m_app.get(), &BrivalenApp::quitFinished, m_app.get(), [&] {
+        settingKeptAtEnd = AppSettings::shared().contains(QLatin1String(AppSettings::lockDelay));
+        generationAtEnd = m_app->environment().erasedGeneration();
+    });
+
+    m_app->quitForSession();
+    const AppShutdown &shutdown = m_app->environment().shutdown();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return !shutdown.isWaitingFor(&m_app->calendars()); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 0) << "the quit did not wait for the erase";
+    hold.release();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return finished.count() == 1; }));
+    EXPECT_EQ(settingKeptAtEnd, std::optional<bool>(false));
+    EXPECT_EQ(generationAtEnd, std::optional<qint64>(1));
+    EXPECT_FALSE(QFileInfo::exists(store().fileURL(page)));
+}
+
+// An entry saved in another main window while the erase removes the vault lands nowhere: the new,
+// empty vault holds nothing of it.
+TEST_F(TransferRunsTest, AnEntrySavedDuringTheRemovalLandsInNoNewVault)
+{
+    start();
+    MainWindow *other = m_app->openMainWindow();
+    LibraryView &otherView = *other->libraryView();
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return otherView.viewModel().model() && !otherView.viewModel().model()->isLoading();
+    }));
+    otherView.viewModel().composeEntry(false);
+    JournalComposeView *composer = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        composer = qobject_cast<JournalComposeView *>(otherView.columns()->detailWidget());
+        return composer && composer->model().draftReady();
+    }));
+    composer->model().setText(QStringLiteral("Écrite pendant l'effacement"));
+    QPointer<JournalComposeView> shown(composer);
+
+    RemovalHold hold(*m_fileSystem);
+    hold.arm(m_app->environment().layout().root());
+    QPointer<EraseEverythingView> eraseSheet = confirmErase();
+    ASSERT_TRUE(eraseSheet);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return hold.reached(); }));
+    composer->model().saveNow();
+    const bool saving = composer->model().saving();
+    hold.release();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return m_app->environment().journalWriters().isIdle(); }));
+    ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
+    EXPECT_TRUE(saving) << "the save did not begin";
+    EXPECT_EQ(m_app->environment().erasedGeneration(), 1);
+    EXPECT_TRUE(store().contents().files.isEmpty()) << vaultTree();
 }
 
 } // namespace
