@@ -115,10 +115,12 @@ public:
     // Quitting, by the menu's command or the last window's close: asks first about a transcript
     // that is in no note, then quits as quitForSession does.
     void requestQuit();
-    // Quitting without a question (a logout, a shutdown, SIGTERM, SIGINT, SIGHUP): every window
-    // is left as when it is closed (the memo screens save their edits, the composers their
-    // entries), every owner of running work is asked to stop (see AppShutdown), and quitFinished
-    // follows once all are done. Later calls do nothing.
+    // Quitting without a question (a logout, a shutdown, SIGTERM, SIGINT, SIGHUP): what the open
+    // screens hold is saved at once (the memo screens' edits, the composers' entries), the
+    // imports and the export stop where they stand, every window is then left as when it is
+    // closed, every owner of running work is asked to stop (see AppShutdown), and quitFinished
+    // follows once all are done. A later start's request is not served from then on.
+    // Later calls do nothing.
     void quitForSession();
     bool isQuitting() const;
     bool hasFinishedQuitting() const;

@@ -28,18 +28,28 @@ QString childTestRole()
     return qEnvironmentVariable(childVariable);
 }
 
-void runCurrentTestInChild(const QProcessEnvironment &environment, const QString &role)
+namespace {
+
+// Starts the current test in the child, which sees `childVariable` set to `role`.
+void startCurrentTest(QProcess &child, const QProcessEnvironment &environment, const QString &role)
 {
     QProcessEnvironment childEnvironment = environment;
     childEnvironment.insert(QLatin1String(childVariable), role);
     const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess child;
     child.setProcessEnvironment(childEnvironment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=%1.%2")
                      .arg(QString::fromLatin1(test->test_suite_name()),
                           QString::fromLatin1(test->name()))});
+}
+
+} // namespace
+
+void runCurrentTestInChild(const QProcessEnvironment &environment, const QString &role)
+{
+    QProcess child;
+    startCurrentTest(child, environment, role);
     if (!child.waitForFinished(240000)) {
         child.kill();
         child.waitForFinished();
@@ -66,17 +76,8 @@ struct ChildTestProcess::Process {
 ChildTestProcess::ChildTestProcess(const QProcessEnvironment &environment, const QString &role)
     : m_process(new Process)
 {
-    QProcessEnvironment childEnvironment = environment;
-    childEnvironment.insert(QLatin1String(childVariable), role);
-    const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess &child = m_process->child;
-    child.setProcessEnvironment(childEnvironment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2")
-                     .arg(QString::fromLatin1(test->test_suite_name()),
-                          QString::fromLatin1(test->name()))});
-    child.waitForStarted();
+    startCurrentTest(m_process->child, environment, role);
+    m_process->child.waitForStarted();
 }
 
 ChildTestProcess::~ChildTestProcess()

@@ -46,6 +46,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace brivalen {
@@ -121,55 +122,58 @@ public:
     }
 };
 
-// Holds the first listing of a folder that a background thread makes through the file system,
-// from arm() until the test lets it go.
-class ListingHold : public StepHold {
+// Holds the first call of the file system that a background thread makes and that the armed
+// check matches, from arm() until the test lets it go.
+class FileSystemHold : public StepHold {
 public:
-    explicit ListingHold(FaultInjectingFileSystem &fileSystem)
+    explicit FileSystemHold(FaultInjectingFileSystem &fileSystem)
         : m_fileSystem(fileSystem)
     {
     }
-    ~ListingHold()
+    ~FileSystemHold()
     {
         release();
         m_fileSystem.setObserver({});
     }
-    void arm(const QString &folder)
+
+protected:
+    void armWhen(std::function<bool(const FaultInjectingFileSystem::Call &)> matches)
     {
-        m_fileSystem.setObserver([this, folder](const FaultInjectingFileSystem::Call &call) {
-            if (call.operation == FileOperation::list && call.path == folder)
-                pause();
-        });
+        m_fileSystem.setObserver(
+            [this, matches = std::move(matches)](const FaultInjectingFileSystem::Call &call) {
+                if (matches(call))
+                    pause();
+            });
     }
 
 private:
     FaultInjectingFileSystem &m_fileSystem;
 };
 
-// Holds the first removal of a file of the vault that a background thread makes, from arm()
-// until the test lets it go: an erase held in the middle of its removal, the journal's lock taken.
-class RemovalHold : public StepHold {
+// The first listing of a folder.
+class ListingHold : public FileSystemHold {
 public:
-    explicit RemovalHold(FaultInjectingFileSystem &fileSystem)
-        : m_fileSystem(fileSystem)
+    using FileSystemHold::FileSystemHold;
+    void arm(const QString &folder)
     {
-    }
-    ~RemovalHold()
-    {
-        release();
-        m_fileSystem.setObserver({});
-    }
-    void arm(const QString &vaultRoot)
-    {
-        m_fileSystem.setObserver([this, vaultRoot](const FaultInjectingFileSystem::Call &call) {
-            if (call.operation == FileOperation::removeFile &&
-                call.path.startsWith(vaultRoot + QLatin1Char('/')))
-                pause();
+        armWhen([folder](const FaultInjectingFileSystem::Call &call) {
+            return call.operation == FileOperation::list && call.path == folder;
         });
     }
+};
 
-private:
-    FaultInjectingFileSystem &m_fileSystem;
+// The first removal of a file of the vault: an erase held in the middle of its removal, the
+// journal's lock taken.
+class RemovalHold : public FileSystemHold {
+public:
+    using FileSystemHold::FileSystemHold;
+    void arm(const QString &vaultRoot)
+    {
+        armWhen([vaultRoot](const FaultInjectingFileSystem::Call &call) {
+            return call.operation == FileOperation::removeFile &&
+                   call.path.startsWith(vaultRoot + QLatin1Char('/'));
+        });
+    }
 };
 
 // The whole application over a private vault with a keyring in memory and a file system that can
@@ -261,6 +265,15 @@ protected:
             return nullptr;
         QTest::mouseClick(confirm, Qt::LeftButton);
         return erase;
+    }
+
+    // Whether the erase ended, its sheet closed, and every write and pooled work after it too.
+    bool eraseEnded(const QPointer<EraseEverythingView> &sheet)
+    {
+        return brivalen::test::waitFor([&] { return sheet.isNull() || !sheet->isVisible(); }) &&
+               brivalen::test::waitFor(
+                   [&] { return m_app->environment().journalWriters().isIdle(); }) &&
+               brivalen::test::waitForAppPoolsIdle();
     }
 
     // Whether the erase reaches this device's step and stays there, its sheet open.
@@ -586,11 +599,7 @@ TEST_F(TransferRunsTest, AnEraseWaitsForThePurgeOfAClosedTrash)
     EXPECT_TRUE(waitsOnTheDevice(eraseSheet)) << "the erase did not wait";
     EXPECT_FALSE(store().contents().files.isEmpty()) << "the vault is still there";
     hold.release();
-    ASSERT_TRUE(
-        brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
-    ASSERT_TRUE(
-        brivalen::test::waitFor([&] { return m_app->environment().journalWriters().isIdle(); }));
-    ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
+    ASSERT_TRUE(eraseEnded(eraseSheet));
     EXPECT_TRUE(store().contents().files.isEmpty());
     EXPECT_TRUE(store().purgedNames().isEmpty()) << "the purge wrote into the new vault";
 }
@@ -759,11 +768,7 @@ TEST_F(TransferRunsTest, AnEntrySavedDuringTheRemovalLandsInNoNewVault)
     composer->model().saveNow();
     const bool saving = composer->model().saving();
     hold.release();
-    ASSERT_TRUE(
-        brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
-    ASSERT_TRUE(
-        brivalen::test::waitFor([&] { return m_app->environment().journalWriters().isIdle(); }));
-    ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
+    ASSERT_TRUE(eraseEnded(eraseSheet));
     EXPECT_TRUE(saving) << "the save did not begin";
     EXPECT_EQ(m_app->environment().erasedGeneration(), 1);
     EXPECT_TRUE(store().contents().files.isEmpty()) << vaultTree();
