@@ -227,9 +227,13 @@ void LibraryModel::load()
         Listing listing;
     };
     auto promise = std::make_shared<QPromise<Result>>();
+    // The captures an earlier run left are finalised from their ".pending" files: quitting waits
+    // for that as for any write of the vault.
+    auto run = m_environment.journalWriters().begin();
     auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, run]() mutable {
         watcher->deleteLater();
+        run.reset();
         const Result result = watcher->result();
         finishLoad(result.outcome, result.notImported, result.listing);
     });
@@ -422,6 +426,7 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
     m_workingFilesRunning = true;
     // The pass writes revisions: erasing everything stops it and waits for its end.
     auto run = m_environment.journalWriters().begin();
+    m_environment.noteMirrorPassBegun();
     const auto cancelled = run->cancellation();
 
     // The revisions the pass listed at its end, and whether they differ from those the model
@@ -737,9 +742,13 @@ void LibraryModel::finalizeRecording(const PendingRecording &pending)
         std::optional<Memo> memo;
         QString failure;
     };
+    // The finalising writes the memo from its ".pending" file: quitting waits for its end, so
+    // that no later process takes up the same capture meanwhile, and an erase waits too.
+    auto run = m_environment.journalWriters().begin();
     auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, run]() mutable {
         watcher->deleteLater();
+        run.reset();
         const Result result = watcher->result();
         if (!result.memo) {
             setErrorMessage(tr("L'enregistrement n'a pas pu être finalisé : %1. Il est conservé "

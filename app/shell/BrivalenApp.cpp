@@ -368,15 +368,16 @@ void BrivalenApp::requestQuit()
 
 void BrivalenApp::quitForSession()
 {
-    if (isQuitting() || m_stoppingTransfersToQuit)
+    if (isQuitting())
         return;
-    // An import or an export under way stops first, where it stands: what it wrote stays whole,
+    m_quitStarted = true;
+    Q_EMIT quitStarted();
+    // What the open screens hold is written first: stopping a run may take as long as the file
+    // it converts or copies, and the session may end the process meanwhile.
+    saveOpenScreens();
+    // Then an import or an export under way stops where it stands: what it wrote stays whole,
     // and its sheet is left only once it has ended.
-    m_stoppingTransfersToQuit = true;
-    stopTransfers([this] {
-        m_stoppingTransfersToQuit = false;
-        leaveWindowsAndShutDown();
-    });
+    stopTransfers([this] { leaveWindowsAndShutDown(); });
 }
 
 void BrivalenApp::leaveWindowsAndShutDown()
@@ -399,7 +400,7 @@ void BrivalenApp::leaveWindowsAndShutDown()
 
 bool BrivalenApp::isQuitting() const
 {
-    return m_environment->shutdown().isQuitting();
+    return m_quitStarted || m_environment->shutdown().isQuitting();
 }
 
 bool BrivalenApp::hasFinishedQuitting() const
@@ -470,6 +471,11 @@ void BrivalenApp::stopTransfers(std::function<void()> done)
         watch(exporting, &ExportModel::phaseChanged, &ExportModel::isExporting);
         exporting->cancel();
     }
+    if (MarkdownImportSession *session = m_markdownImports ? m_markdownImports->session() : nullptr;
+        session && session->isWorking()) {
+        watch(session, &MarkdownImportSession::changed, &MarkdownImportSession::isWorking);
+        session->stop();
+    }
     stopping->ended();
 }
 
@@ -492,6 +498,9 @@ bool BrivalenApp::start(const QStringList &arguments)
 
 void BrivalenApp::handleRequest(const QStringList &arguments)
 {
+    // A process that quits shows no window again and starts no capture.
+    if (isQuitting())
+        return;
     const LaunchRequest request = parseLaunchRequest(arguments);
     if (request.record) {
         const auto quality = recordingQualityFromRaw(request.quality);

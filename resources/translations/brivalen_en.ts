@@ -2912,6 +2912,11 @@
 <context>
     <name>brivalen::CalendarController</name>
     <message>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1"/>
+        <source>Le compte « %1 » a été supprimé, mais son mot de passe n&apos;a pas pu être retiré du trousseau : %2</source>
+        <translation>The account “%1” was removed, but its password could not be deleted from the keyring: %2</translation>
+    </message>
+    <message>
         <location filename="../../app/calendar/CalendarController.cpp" line="571"/>
         <source>Les comptes de calendrier n&apos;ont pas pu être relus : %1</source>
         <translation>The calendar accounts could not be read: %1</translation>
@@ -7598,6 +7603,11 @@
 <context>
     <name>brivalen::MarkdownImportView</name>
     <message>
+        <location filename="../../app/transfer/MarkdownImportSession.cpp" line="1"/>
+        <source>L’import a été arrêté.</source>
+        <translation>The import was stopped.</translation>
+    </message>
+    <message>
         <location filename="../../app/transfer/MarkdownImportView.cpp" line="46"/>
         <location filename="../../app/transfer/MarkdownImportView.cpp" line="127"/>
         <location filename="../../app/transfer/MarkdownImportView.cpp" line="135"/>
@@ -8574,6 +8584,11 @@
 </context>
 <context>
     <name>brivalen::SingleInstance</name>
+    <message>
+        <location filename="../../platform/shell/SingleInstance.cpp" line="1"/>
+        <source>Brivalen est en train de se fermer. Relancez-le dans un instant.</source>
+        <translation>Brivalen is closing. Start it again in a moment.</translation>
+    </message>
     <message>
         <location filename="../../platform/shell/SingleInstance.cpp" line="61"/>
         <source>Brivalen est déjà ouvert mais ne répond pas.</source>

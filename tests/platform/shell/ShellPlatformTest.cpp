@@ -13,12 +13,18 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +89,39 @@ TEST(SingleInstance, ASecondStartForwardsItsRequest)
     ASSERT_TRUE(brivalen::test::waitFor([&] { return received.count() == 1; }));
     EXPECT_EQ(received.at(0).at(0).toStringList(),
               (QStringList{QStringLiteral("brivalen"), QStringLiteral("--record")}));
+}
+
+// A start while the running process quits is not handed to it: it waits for that process's
+// end, then is the primary process itself and serves its own request.
+TEST(SingleInstance, AStartWhileTheRunningOneQuitsWaitsAndServesItself)
+{
+    QTemporaryDir folder;
+    const QString lock = folder.path() + QStringLiteral("/Vault.lock");
+    auto first = std::make_unique<SingleInstance>(lock, folder.path());
+    ASSERT_EQ(first->start({QStringLiteral("brivalen")}), SingleInstance::Role::primary);
+    first->setClosing();
+    QSignalSpy received(first.get(), &SingleInstance::requestReceived);
+    auto *server = first->findChild<QLocalServer *>();
+    ASSERT_TRUE(server);
+    QSignalSpy connected(server, &QLocalServer::newConnection);
+
+    std::atomic<bool> ended = false;
+    SingleInstance::Role role = SingleInstance::Role::failed;
+    std::unique_ptr<QThread> second(QThread::create([&] {
+        SingleInstance other(lock, folder.path());
+        role = other.start({QStringLiteral("brivalen"), QStringLiteral("--record")});
+        ended = true;
+    }));
+    second->start();
+    // The first process answered the start and closed the connection.
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return ended || (!connected.isEmpty() && server->findChildren<QLocalSocket *>().isEmpty());
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(received.isEmpty()) << "the quitting process took the request";
+    first.reset();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return second->isFinished(); }));
+    EXPECT_EQ(role, SingleInstance::Role::primary);
 }
 
 TEST(PrivateTemporaryFolders, RootIsOwnerOnly)
