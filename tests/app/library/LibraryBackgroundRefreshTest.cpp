@@ -51,6 +51,21 @@ protected:
     }
 };
 
+// The pool with fewer threads until the end of the scope: it gets them back however the case
+// ends.
+struct ShrunkPool {
+    QThreadPool &pool;
+    const int threads = pool.maxThreadCount();
+    ShrunkPool(QThreadPool &shrunk, int fewer)
+        : pool(shrunk)
+    {
+        pool.setMaxThreadCount(fewer);
+    }
+    ~ShrunkPool() { pool.setMaxThreadCount(threads); }
+    ShrunkPool(const ShrunkPool &) = delete;
+    ShrunkPool &operator=(const ShrunkPool &) = delete;
+};
+
 // A summary build that holds until the test lets it go.
 struct Gate {
     std::mutex mutex;
@@ -263,17 +278,7 @@ TEST_F(LibraryBackgroundRefreshTest, TheFirstSummariesGoBeforeWorkQueuedEarlier)
     ASSERT_EQ(files.size(), 1);
     QThreadPool &pool = workPool();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return pool.activeThreadCount() == 0; }));
-    // The pool gets its threads back however the case ends.
-    struct Shrunk {
-        QThreadPool &pool;
-        const int threads = pool.maxThreadCount();
-        explicit Shrunk(QThreadPool &shrunk)
-            : pool(shrunk)
-        {
-            pool.setMaxThreadCount(1);
-        }
-        ~Shrunk() { pool.setMaxThreadCount(threads); }
-    } shrunk(pool);
+    const ShrunkPool shrunk(pool, 1);
     std::mutex mutex;
     QStringList order;
     const auto note = [&](const QString &what) {
@@ -316,16 +321,7 @@ TEST_F(LibraryBackgroundRefreshTest, ThePiecesOfTheFirstSummariesGoBeforeWorkQue
     }
     QThreadPool &pool = workPool();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return pool.activeThreadCount() == 0; }));
-    struct Shrunk {
-        QThreadPool &pool;
-        const int threads = pool.maxThreadCount();
-        explicit Shrunk(QThreadPool &shrunk)
-            : pool(shrunk)
-        {
-            pool.setMaxThreadCount(2);
-        }
-        ~Shrunk() { pool.setMaxThreadCount(threads); }
-    } shrunk(pool);
+    const ShrunkPool shrunk(pool, 2);
     std::mutex mutex;
     std::condition_variable noted;
     QStringList order;
