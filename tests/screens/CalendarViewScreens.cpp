@@ -246,11 +246,13 @@ QWidget *headerAtItsThreshold(ScreenContext &)
         for (const int width : {narrow, wide}) {
             view->resize(width, 300);
             settle();
-            auto *caption = new QLabel(QStringLiteral("%1 · %2 px").arg(QLatin1String(code)).arg(width));
+            auto *caption =
+                new QLabel(QStringLiteral("%1 · %2 px").arg(QLatin1String(code)).arg(width));
             caption->setContentsMargins(8, 6, 8, 2);
             column->addWidget(caption);
             auto *picture = new QLabel;
-            picture->setPixmap(view->grab(QRect(0, 0, width, view->header()->geometry().bottom() + 24)));
+            picture->setPixmap(
+                view->grab(QRect(0, 0, width, view->header()->geometry().bottom() + 24)));
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             column->addWidget(picture);
         }
