@@ -64,7 +64,10 @@ public:
     // with the reason in error(), when it cannot.
     bool watchCalls();
     // Waits until a call of that method has been seen since watchCalls(); false when none came.
-    bool waitForCall(const QString &method);
+    [[nodiscard]] bool waitForCall(const QString &method);
+    // Whether a call of that method made before this one (by work that has ended) has reached
+    // the bus since watchCalls(): false at once when none did, without waiting for one to come.
+    [[nodiscard]] bool hasSeenCall(const QString &method);
 
 private:
     bool startBus();
@@ -79,6 +82,7 @@ private:
     QProcess m_daemon;
     QProcess m_monitor;
     QByteArray m_seen;
+    int m_markers = 0;
     QString m_address;
     QString m_error;
     std::optional<QByteArray> m_savedAddress;

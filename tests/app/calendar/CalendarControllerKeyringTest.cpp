@@ -43,7 +43,8 @@ TEST_F(CalendarControllerKeyringTest, PasswordsLiveInTheKeyringUnderTheAccountsL
         m_session->secretTool({"lookup", "service", "eu.orvask.brivalen.caldav", "account", item}),
         QByteArray("mot de passe é"));
 
-    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->updateAccount(account, QStringLiteral("nouveau"))));
+    EXPECT_TRUE(brivalen::test::waitForFuture(
+        m_controller->updateAccount(account, QStringLiteral("nouveau"))));
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 1);
     EXPECT_EQ(m_controller->credentials().password(account.id), QStringLiteral("nouveau"));
     EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->updateAccount(account, std::nullopt)));
@@ -91,7 +92,7 @@ TEST_F(CalendarControllerKeyringTest, ALockedKeyringIsToldAsSuchNeverAsARefusedP
         EXPECT_EQ(m_controller->accounts().first().lastFailure, locked);
     }
     AppLanguageState::shared().setLanguage(QString());
-    EXPECT_TRUE(m_session->waitForCall("Unlock"));
+    EXPECT_TRUE(m_session->hasSeenCall("Unlock")) << m_session->error().toStdString();
 }
 
 } // namespace

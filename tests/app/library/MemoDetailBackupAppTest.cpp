@@ -211,13 +211,13 @@ TEST_F(MemoDetailBackupAppTest, TheBackupRowFollowsEveryRunWhileTheDetailIsOpen)
     ASSERT_TRUE(detail);
     auto *backup = detail->findChild<QLabel *>(QStringLiteral("memo.backup"));
     ASSERT_TRUE(backup);
-    EXPECT_EQ(backup->text(), QStringLiteral("En attente d'envoi"));
+    EXPECT_EQ(backup->text().toStdString(), "En attente d'envoi");
 
     // The server is back: the run that sends the memo shows in the open detail.
     switchApache(true);
     ASSERT_EQ(nextRunFailed([&] { sync.syncNow(); }), false) << sync.phase().message.toStdString();
     EXPECT_EQ(sync.backupStatus(memo), MemoBackupStatus::saved);
-    EXPECT_EQ(backup->text(), QStringLiteral("Sauvegardé et vérifié"));
+    EXPECT_EQ(backup->text().toStdString(), "Sauvegardé et vérifié");
 
     // The server stops; the title is changed in the open detail: it waits, and still waits once
     // the run that follows the edit failed.
@@ -229,15 +229,15 @@ TEST_F(MemoDetailBackupAppTest, TheBackupRowFollowsEveryRunWhileTheDetailIsOpen)
     QTest::keyClicks(title, QStringLiteral("Dimanche au port"));
     const std::optional<bool> failed = nextRunFailed([&] { QTest::keyClick(title, Qt::Key_Tab); });
     EXPECT_EQ(sync.backupStatus(memo), MemoBackupStatus::pending);
-    EXPECT_EQ(backup->text(), QStringLiteral("En attente d'envoi"));
+    EXPECT_EQ(backup->text().toStdString(), "En attente d'envoi");
     ASSERT_EQ(failed, true);
-    EXPECT_EQ(backup->text(), QStringLiteral("En attente d'envoi"));
+    EXPECT_EQ(backup->text().toStdString(), "En attente d'envoi");
 
     // Sent at last: the detail says so without being opened again.
     switchApache(true);
     ASSERT_EQ(nextRunFailed([&] { sync.syncNow(); }), false) << sync.phase().message.toStdString();
     EXPECT_EQ(sync.backupStatus(memo), MemoBackupStatus::saved);
-    EXPECT_EQ(backup->text(), QStringLiteral("Sauvegardé et vérifié"));
+    EXPECT_EQ(backup->text().toStdString(), "Sauvegardé et vérifié");
     EXPECT_EQ(detail, view().columns()->detailWidget());
 }
 

@@ -14,6 +14,7 @@
 #include "tests/support/ChildTest.h"
 #include "tests/support/LockHeldOnPool.h"
 #include "tests/support/MemoStoreLockHeldOnPool.h"
+#include "tests/support/ProcessDeadline.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
@@ -346,6 +347,9 @@ TEST_P(QuitBySignalTest, TheTypedNoteIsInTheVaultAndTheProcessEnds)
         ASSERT_TRUE(test::waitFor([&] { return model.model() && !model.model()->isLoading(); }));
         Memo memo;
         ASSERT_TRUE(openMemoAndType(app, model, memo, root));
+        // The quit aims at two seconds: one that has not ended well after has failed.
+        const test::ProcessDeadline ended(std::chrono::milliseconds(test::shortWaitLimitMs),
+                                          "the quit had not ended well after it was asked");
         if (GetParam() == 0) {
             MainWindow *window = app.mainWindows().constFirst();
             QTimer::singleShot(0, window, [window] { window->close(); });

@@ -411,11 +411,11 @@ QFileDialog *audioChooser(LibraryView &view, LibraryViewModel &model)
 {
     model.update([](LibraryViewState &s) { s.choosingImport = true; });
     QFileDialog *chooser = nullptr;
-    brivalen::test::waitFor([&] {
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
         chooser =
             qobject_cast<QFileDialog *>(view.presentedSheet(LibraryView::Sheet::audioChooser));
         return chooser && chooser->isVisible();
-    });
+    }));
     return chooser;
 }
 
