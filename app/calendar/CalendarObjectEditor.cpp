@@ -359,6 +359,8 @@ void CalendarObjectEditor::build()
     connect(m_save, &QPushButton::clicked, this, &CalendarObjectEditor::save);
     outer->addWidget(buttons);
     connect(m_summary, &QLineEdit::textChanged, this, &CalendarObjectEditor::updateState);
+    // What is typed first is the title.
+    m_summary->setFocus(Qt::OtherFocusReason);
 }
 
 void CalendarObjectEditor::setStart(const QDateTime &start)

@@ -28,6 +28,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/FileChooserDates.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/AlertDefaults.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
@@ -155,6 +156,24 @@ JournalViewServices knowledgeViewServices(BrivalenApp &app)
     return services;
 }
 
+// A link opened from the desktop opens what it names, as inside a note, once the window's
+// library has been read.
+void openApplicationLink(LibraryViewModel &library, const QUrl &link)
+{
+    const QString text = link.toString(QUrl::FullyEncoded);
+    LibraryModel *model = library.model();
+    if (!model || !model->isLoading()) {
+        library.knowledgeNavigation().openApplicationLink(text);
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(model, &LibraryModel::loaded, &library,
+                                   [connection, target = &library, text] {
+                                       QObject::disconnect(*connection);
+                                       target->knowledgeNavigation().openApplicationLink(text);
+                                   });
+}
+
 } // namespace
 
 LaunchRequest parseLaunchRequest(const QStringList &arguments)
@@ -211,6 +230,8 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
     AppSettings &settings = AppSettings::shared();
     AppLanguageState::shared().installTranslators();
     dateFileChoosersInAppLanguage(this);
+    // No alert of the application takes a destructive choice on Return.
+    new AlertDefaults(this);
     AppDisplay::shared().setColorSchemeSource(m_platform.colorScheme.get());
     AppDisplay::shared().refresh();
     connect(&settings, &AppSettings::changed, this, &BrivalenApp::onSettingChanged);
@@ -495,7 +516,7 @@ void BrivalenApp::handleRequest(const QStringList &arguments)
     const LaunchRequest request = parseLaunchRequest(arguments);
     if (request.record) {
         const auto quality = recordingQualityFromRaw(request.quality);
-        CaptureRequests::shared().request(quality.value_or(RecordingQuality::voice),
+        CaptureRequests::shared().request(quality.value_or(storedRecordingQuality()),
                                           m_reminderClock->now());
     }
     if (request.link)
@@ -516,6 +537,8 @@ void BrivalenApp::handleRequest(const QStringList &arguments)
         if (!m_markdownPicks.isEmpty())
             library->viewModel().update(
                 [](LibraryViewModel::State &s) { s.showMarkdownImport = true; });
+        if (request.link)
+            openApplicationLink(library->viewModel(), *request.link);
     }
     window->showNormal();
     window->raise();
