@@ -169,6 +169,8 @@ TEST_F(LibraryFirstDayAppTest, ReturnOnTheReplaceAudioQuestionKeepsTheAudio)
     ASSERT_TRUE(composer);
     // A recording is in the entry: its tools ask before another replaces it.
     composer->model().setAudio(JournalAudio{m4a(64), 3});
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return !composer->model().saving() && !composer->model().hasChanges(); }));
     // Pressed while writing in the entry.
     auto *text = composer->findChild<MacMarkdownTextView *>();
     ASSERT_TRUE(text);
@@ -185,7 +187,7 @@ TEST_F(LibraryFirstDayAppTest, ReturnOnTheReplaceAudioQuestionKeepsTheAudio)
     EXPECT_EQ(question->text(), QStringLiteral("Remplacer l’audio de cette entrée ?"));
     ASSERT_TRUE(question->defaultButton());
     EXPECT_EQ(question->defaultButton()->text(), QStringLiteral("Annuler"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(question, Qt::Key_Return);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !question || !question->isVisible(); }));
     EXPECT_FALSE(composer->model().tools().confirmReplaceAudio());
     EXPECT_FALSE(composer->model().tools().audioContext());
