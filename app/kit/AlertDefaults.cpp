@@ -58,8 +58,8 @@ void fitTitle(QMessageBox *box)
     font.setBold(true);
     const int title = QFontMetrics(font).horizontalAdvance(box->windowTitle()) + titleBarRoom;
     const QMargins margins = box->layout() ? box->layout()->contentsMargins() : QMargins();
-    buttons->setMinimumWidth(std::max(buttons->minimumWidth(),
-                                      title - margins.left() - margins.right()));
+    buttons->setMinimumWidth(
+        std::max(buttons->minimumWidth(), title - margins.left() - margins.right()));
 }
 
 } // namespace

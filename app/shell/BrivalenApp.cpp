@@ -25,10 +25,10 @@
 #include "app/calendar/JournalDayAgendaView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
+#include "app/kit/AlertDefaults.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/FileChooserDates.h"
 #include "app/kit/SymbolIcon.h"
-#include "app/kit/AlertDefaults.h"
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
@@ -971,27 +971,28 @@ QDialog *BrivalenApp::openEraseEverything(QWidget *window)
     services.recorder = m_recording.get();
     // The calendars are reset first (accounts, caches, queue and their keyring items); the
     // Nextcloud password leaves the keyring in every case, an account connected or not.
-    services.resetCredentials = [this, keychain = m_platform.keychain](
-                                    std::function<void(std::exception_ptr)> done) {
-        // Both go on the keyring queue, the calendars' items first; a refusal of either is said.
-        QFuture<void> calendars;
-        if (m_calendars)
-            calendars = m_calendars->reset();
-        const QFuture<void> nextcloud = onKeyringQueue([keychain] {
-            if (keychain)
-                keychain->deleteItems(NextcloudAccountStore::defaultService());
-        });
-        continueLater(nextcloud, this, [calendars, done](QFuture<void> removed) mutable {
-            try {
-                removed.waitForFinished();
-                // Queued before it on the same queue, the calendars' deletion has ended too.
-                calendars.waitForFinished();
-            } catch (...) {
-                return done(std::current_exception());
-            }
-            done(nullptr);
-        });
-    };
+    services.resetCredentials =
+        [this, keychain = m_platform.keychain](std::function<void(std::exception_ptr)> done) {
+            // Both go on the keyring queue, the calendars' items first; a refusal of either is
+            // said.
+            QFuture<void> calendars;
+            if (m_calendars)
+                calendars = m_calendars->reset();
+            const QFuture<void> nextcloud = onKeyringQueue([keychain] {
+                if (keychain)
+                    keychain->deleteItems(NextcloudAccountStore::defaultService());
+            });
+            continueLater(nextcloud, this, [calendars, done](QFuture<void> removed) mutable {
+                try {
+                    removed.waitForFinished();
+                    // Queued before it on the same queue, the calendars' deletion has ended too.
+                    calendars.waitForFinished();
+                } catch (...) {
+                    return done(std::current_exception());
+                }
+                done(nullptr);
+            });
+        };
     auto *sheet = new EraseEverythingView(std::move(services), window);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     // The sheet's view of the sync controller lives as long as the sheet.

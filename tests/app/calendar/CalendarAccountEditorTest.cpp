@@ -262,7 +262,8 @@ TEST_F(CalendarAccountEditorTest, SavingWaitsForTheKeyringWithoutHoldingTheSheet
         if (refused)
             m_keychain->setFailure(-1);
         save->click();
-        ASSERT_EQ(m_keychain->heldOnMainThread(), 0) << "the keyring was written on the main thread";
+        ASSERT_EQ(m_keychain->heldOnMainThread(), 0)
+            << "the keyring was written on the main thread";
         ASSERT_TRUE(brivalen::test::waitFor([&] { return m_keychain->heldCalls() > 0; }));
         bool answered = false;
         QTimer::singleShot(0, [&] { answered = true; });

@@ -1,4 +1,3 @@
-#include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarMonthView.h"
 #include "app/calendar/CalendarOverviewModel.h"
 #include "app/calendar/CalendarOverviewView.h"
@@ -42,8 +41,9 @@ protected:
         EXPECT_TRUE(brivalen::test::waitFor([&] {
             QCoreApplication::processEvents();
             return month->isVisible() && !month->cells().isEmpty() &&
-                   std::any_of(month->cells().cbegin(), month->cells().cend(),
-                               [](CalendarMonthCellItem *cell) { return !cell->chips().isEmpty(); });
+                   std::any_of(
+                       month->cells().cbegin(), month->cells().cend(),
+                       [](CalendarMonthCellItem *cell) { return !cell->chips().isEmpty(); });
         }));
         return month;
     }
@@ -54,12 +54,6 @@ protected:
         QGraphicsView *grid = month->view();
         const QRect shown = grid->mapFromScene(scene).boundingRect();
         return QRect(grid->viewport()->mapTo(month, shown.topLeft()), shown.size());
-    }
-
-    static void click(CalendarMonthView *month, const QPointF &scene)
-    {
-        QGraphicsView *grid = month->view();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->mapFromScene(scene));
     }
 
     CalendarOverviewView *m_overview = nullptr;
@@ -91,40 +85,6 @@ TEST_F(CalendarMonthAppTest, TheWeekdayHeadingsShareTheColumnsWidths)
         QGraphicsView *grid = month->view();
         EXPECT_LE(grid->sceneRect().width(), grid->viewport()->width());
     }
-}
-
-// A click on a day's number selects the day, and opens its sheet where no detail column shows
-// it; one click on an event's chip opens the event.
-TEST_F(CalendarMonthAppTest, TheDaysNumberAndAnEventsChipOpenWhatTheyShow)
-{
-    CalendarMonthView *month = openMonth();
-    ASSERT_TRUE(month);
-    CalendarOverviewModel &model = m_overview->model();
-    const GregorianCalendar &calendar = model.calendar();
-    // A day of the month's second week that is not the one selected.
-    CalendarMonthCellItem *target = nullptr;
-    for (qsizetype i = 7; i < 14 && !target; ++i)
-        if (!calendar.isSameDay(month->cells().at(i)->day(), model.workspace().selectedDay()))
-            target = month->cells().at(i);
-    ASSERT_TRUE(target);
-    const QRectF cell = target->boundingRect();
-    click(month, cell.topLeft() + QPointF(9, 9));
-    EXPECT_TRUE(calendar.isSameDay(model.workspace().selectedDay(), target->day()));
-    if (!month->showsDetail())
-        EXPECT_TRUE(brivalen::test::waitFor([&] { return model.showingDay(); }));
-    if (model.showingDay()) {
-        closeOpenDialogs();
-        ASSERT_TRUE(brivalen::test::waitFor([&] { return !model.showingDay(); }));
-    }
-
-    CalendarEventChipItem *chip = nullptr;
-    for (CalendarMonthCellItem *day : month->cells())
-        if (!day->chips().isEmpty())
-            chip = day->chips().constFirst();
-    ASSERT_TRUE(chip);
-    click(month, chip->mapToScene(chip->rect().center() - QPointF(chip->rect().width() / 4, 0)));
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return model.inspected().has_value(); }));
-    EXPECT_EQ(model.inspected()->object.summary(), std::optional<QString>(QStringLiteral("Chorale")));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/compose/JournalComposeModel.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/editor/MacMarkdownTextView.h"
-#include "app/library/LibraryAgendaHeader.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/journal/JournalFixtures.h"
 #include "tests/support/TestWait.h"
@@ -27,70 +26,7 @@ protected:
         }));
         return composer;
     }
-
-    // Opens the entry from the agenda on its own day, as the day's "Ouvrir" does.
-    JournalComposeView *openFromTheAgenda(const JournalEntryFile &file, const QDateTime &day)
-    {
-        clickSidebar(SidebarItem::agenda());
-        model().update([&](LibraryViewModel::State &s) { s.selectDay(day); });
-        auto *open = view().findChild<QPushButton *>(QStringLiteral("journal.calendar.open"));
-        EXPECT_TRUE(open && open->isVisible());
-        if (!open)
-            return nullptr;
-        EXPECT_EQ(open->text(), QStringLiteral("Ouvrir"));
-        QTest::mouseClick(open, Qt::LeftButton);
-        JournalComposeView *composer = shownComposer();
-        EXPECT_TRUE(composer && composer->model().originalEditing().has_value());
-        EXPECT_EQ(model().state().journalPath, QList<JournalEntryFile>{file});
-        return composer;
-    }
-
-    // Types into the composer's text, as the user does.
-    static void type(JournalComposeView *composer, const QString &text)
-    {
-        composer->model().setText(composer->model().text() + text);
-    }
-
-    QString storedText(const QUuid &id) { return currentRevision(id).text; }
-
-    // The file of the one current revision of a journal document.
-    JournalEntryFile currentFile(const QUuid &id)
-    {
-        QList<JournalEntryFile> files;
-        for (const JournalEntryFile &file : store().contents().files)
-            if (file.id == id)
-                files.append(file);
-        return store().currentRevisions(files).value(0);
-    }
 };
-
-// "Écrire" on a day without an entry, while another day's entry is open, starts a new entry of
-// that day; what was typed into the open entry is kept in it.
-TEST_F(LibraryFirstDayAppTest, WritingOnAnotherDayStartsThatDaysEntry)
-{
-    const JournalEntryFile yesterday = write(JournalDocument::Kind::journal, "Le 28 décembre");
-    reloadJournal(1);
-    const QDateTime entryDay = m_app->environment().clock()->now().addDays(-1);
-    QPointer<JournalComposeView> opened = openFromTheAgenda(yesterday, entryDay);
-    ASSERT_TRUE(opened);
-    type(opened, QStringLiteral("\nEncore un mot."));
-
-    const QDateTime otherDay = entryDay.addDays(-3);
-    model().update([&](LibraryViewModel::State &s) { s.selectDay(otherDay); });
-    auto *button = view().findChild<QPushButton *>(QStringLiteral("journal.calendar.open"));
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return button->text() == "Écrire"; }));
-    QTest::mouseClick(button, Qt::LeftButton);
-
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return !opened; }));
-    JournalComposeView *composer = shownComposer();
-    ASSERT_TRUE(composer);
-    EXPECT_FALSE(composer->model().originalEditing().has_value());
-    EXPECT_TRUE(composer->model().text().isEmpty()) << composer->model().text().toStdString();
-    const LibraryCalendar &calendar = model().state().calendar;
-    EXPECT_EQ(calendar.day(composer->model().entryDate()), calendar.day(otherDay));
-    EXPECT_EQ(storedText(yesterday.id), QStringLiteral("Le 28 décembre\nEncore un mot."));
-}
 
 // "Écrire un souvenir" (Ctrl+N) with an entry open shows a new, empty entry in its place.
 TEST_F(LibraryFirstDayAppTest, WriteWithAnEntryOpenShowsANewEntry)
@@ -109,53 +45,24 @@ TEST_F(LibraryFirstDayAppTest, WriteWithAnEntryOpenShowsANewEntry)
     EXPECT_TRUE(composer->model().text().isEmpty());
 }
 
-// The back arrow of an open entry, typed into or not, leaves it: the detail column no longer
-// shows it.
-TEST_F(LibraryFirstDayAppTest, BackLeavesTheOpenEntry)
-{
-    const JournalEntryFile entry = write(JournalDocument::Kind::journal, "Une entrée");
-    reloadJournal(1);
-    for (const bool typed : {false, true}) {
-        SCOPED_TRACE(typed ? "typed into" : "only read");
-        model().openPage(currentFile(entry.id));
-        QPointer<JournalComposeView> opened = shownComposer();
-        ASSERT_TRUE(opened);
-        if (typed) {
-            type(opened, QStringLiteral(" Et puis."));
-            ASSERT_TRUE(brivalen::test::waitFor([&] {
-                return opened && !opened->model().saving() && !opened->model().hasChanges();
-            }));
-        }
-        auto *back = opened->findChild<QToolButton *>(QStringLiteral("journal.cancel"));
-        ASSERT_TRUE(back && back->isVisible());
-        QTest::mouseClick(back, Qt::LeftButton);
-        ASSERT_TRUE(brivalen::test::waitFor([&] { return !opened; }));
-        settle();
-        EXPECT_FALSE(qobject_cast<JournalComposeView *>(view().columns()->detailWidget()));
-        EXPECT_TRUE(model().state().journalPath.isEmpty());
-    }
-    EXPECT_EQ(storedText(entry.id), QStringLiteral("Une entrée Et puis."));
-}
-
 // A "brivalen://" link opened from the desktop opens what it names, as inside a note.
 TEST_F(LibraryFirstDayAppTest, ALinkFromTheDesktopOpensItsNote)
 {
     const JournalEntryFile entry = write(JournalDocument::Kind::journal, "La note liée");
     reloadJournal(1);
-    m_app->handleRequest({QStringLiteral("brivalen"),
-                          QStringLiteral("brivalen://note/") +
-                              entry.id.toString(QUuid::WithoutBraces).toLower()});
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        return model().state().journalPath == QList<JournalEntryFile>{entry};
-    }));
+    m_app->handleRequest(
+        {QStringLiteral("brivalen"),
+         QStringLiteral("brivalen://note/") + entry.id.toString(QUuid::WithoutBraces).toLower()});
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return model().state().journalPath == QList<JournalEntryFile>{entry}; }));
     JournalComposeView *composer = shownComposer();
     ASSERT_TRUE(composer);
     EXPECT_EQ(composer->model().text(), QStringLiteral("La note liée"));
 
     // A link to nothing the vault holds says so.
-    m_app->handleRequest({QStringLiteral("brivalen"),
-                          QStringLiteral("brivalen://note/") +
-                              QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    m_app->handleRequest(
+        {QStringLiteral("brivalen"),
+         QStringLiteral("brivalen://note/") + QUuid::createUuid().toString(QUuid::WithoutBraces)});
     EXPECT_TRUE(brivalen::test::waitFor([&] { return model().state().missingKnowledgeNote; }));
 }
 

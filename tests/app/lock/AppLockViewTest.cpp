@@ -180,7 +180,8 @@ TEST_F(AppLockViewTest, theRecordButtonRecordsInTheStoredQuality)
         record->click();
         ASSERT_TRUE(view->recording());
         const bool archive = quality == RecordingQuality::archive;
-        EXPECT_EQ(view->recording()->profile, archive ? AudioProfile::archive : AudioProfile::voice);
+        EXPECT_EQ(view->recording()->profile,
+                  archive ? AudioProfile::archive : AudioProfile::voice);
         RecordSheet *sheet = sheetOf(view);
         ASSERT_TRUE(sheet);
         auto *label = sheet->findChild<QWidget *>(QStringLiteral("recordSheet.archive"));
