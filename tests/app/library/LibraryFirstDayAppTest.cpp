@@ -28,6 +28,34 @@ protected:
     }
 };
 
+// "Écrire" on another day while the entry begun on one day is open starts that other day's
+// entry: the composer shows the new day.
+TEST_F(LibraryFirstDayAppTest, WritingOnAnotherDayStartsThatDaysEntry)
+{
+    clickSidebar(SidebarItem::agenda());
+    const QDateTime today = m_app->environment().clock()->now();
+    auto *button = view().findChild<QPushButton *>(QStringLiteral("journal.calendar.open"));
+    ASSERT_TRUE(button);
+    const LibraryCalendar &calendar = model().state().calendar;
+    QPointer<JournalComposeView> previous;
+    for (const int back : {2, 1}) {
+        SCOPED_TRACE(back);
+        const QDateTime day = today.addDays(-back);
+        model().update([&](LibraryViewModel::State &s) { s.selectDay(day); });
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return button->text() == "Écrire"; }));
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (previous)
+            ASSERT_TRUE(
+                brivalen::test::waitFor([&] { return !previous || !previous->isVisible(); }));
+        JournalComposeView *composer = shownComposer();
+        ASSERT_TRUE(composer);
+        EXPECT_NE(composer, previous.data());
+        EXPECT_FALSE(composer->model().originalEditing().has_value());
+        EXPECT_EQ(calendar.day(composer->model().entryDate()), calendar.day(day));
+        previous = composer;
+    }
+}
+
 // "Écrire un souvenir" (Ctrl+N) with an entry open shows a new, empty entry in its place.
 TEST_F(LibraryFirstDayAppTest, WriteWithAnEntryOpenShowsANewEntry)
 {
