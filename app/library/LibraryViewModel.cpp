@@ -431,8 +431,9 @@ void LibraryViewModel::perform(AppCommands::Action action)
 
 bool LibraryViewModel::canCreate() const
 {
-    return !m_state.showJournalComposer && m_state.journalPath.isEmpty() && !m_state.isMoving &&
-           !m_state.changingOrganization;
+    // An open entry does not stand in the way: it is saved as when it is closed, and the new one
+    // takes its place.
+    return !m_state.isMoving && !m_state.changingOrganization;
 }
 
 std::optional<JournalWorkspaceCommand> LibraryViewModel::workspaceCommand()

@@ -2,6 +2,7 @@
 
 #include "tests/app/calendar/CalendarControllerFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace brivalen {
 namespace {
@@ -68,6 +70,23 @@ TEST_F(CalendarObjectEditorTest, NewEventStartsAfterTheNextFullHourOnTheProposed
     CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, std::nullopt,
                                 local(12, 0));
     EXPECT_EQ(find<QComboBox>(editor, "calendar.editor.target")->currentIndex(), 1);
+}
+
+// The sheet opens with the keyboard in its title: the first words typed are the title.
+TEST_F(CalendarObjectEditorTest, WhatIsTypedFirstIsTheTitle)
+{
+    for (const auto kind : {CalendarObject::Kind::task, CalendarObject::Kind::event}) {
+        SCOPED_TRACE(kind == CalendarObject::Kind::task ? "task" : "event");
+        CalendarObjectEditor editor(*m_controller, kind, std::nullopt, local(12, 0));
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClicks(focused, QStringLiteral("Acheter du pain"));
+        EXPECT_EQ(find<QLineEdit>(editor, "calendar.editor.summary")->text(),
+                  QStringLiteral("Acheter du pain"));
+    }
 }
 
 TEST_F(CalendarObjectEditorTest, MovingTheStartKeepsTheLengthAndAnEndBeforeTheStartIsNeverSaved)

@@ -194,6 +194,44 @@ TEST(PamPasswordCheck, AWrongPasswordIsRefused)
               PamPasswordCheck::Result::refused);
 }
 
+// Whether a password of an account can be checked is the PAM stack's answer, asked without a
+// password, never the account's name alone.
+TEST(PamPasswordCheck, WhetherAnAccountCanBeCheckedIsThePamStacksAnswer)
+{
+    QTemporaryDir stacks;
+    ASSERT_TRUE(stacks.isValid());
+    const auto stack = [&](const QString &service, const QByteArray &lines) {
+        QFile file(stacks.filePath(service));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+        return PamPasswordCheck(service, stacks.path());
+    };
+    struct Row {
+        const char *name;
+        PamPasswordCheck check;
+        QString user;
+        bool expected;
+    };
+    const QString current = PamPasswordCheck::currentUserName();
+    ASSERT_FALSE(current.isEmpty());
+    const Row rows[] = {
+        {"an account the stack refuses",
+         stack("refusing", "auth required pam_deny.so\naccount required pam_deny.so\n"), current,
+         false},
+        {"an account the system does not know",
+         stack("unix", "auth required pam_unix.so\naccount required pam_unix.so\n"),
+         QStringLiteral("no-such-user-brivalen"), false},
+        {"no account at all", stack("permitting", "account required pam_permit.so\n"), QString(),
+         false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.check.canCheck(row.user), row.expected);
+    }
+    // The lock's own check of the session account asks the same question.
+    EXPECT_FALSE(rows[0].check.canCheckCurrentUser());
+}
+
 TEST(DesktopNotifications, AvailableOnlyWhileANotificationServiceOwnsItsNameOnTheBus)
 {
     test::KeyringSession session(test::KeyringSession::Keyring::absent);
