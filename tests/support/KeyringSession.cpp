@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUuid>
 
 #include <signal.h>
 
@@ -270,6 +271,22 @@ bool KeyringSession::waitForCall(const QString &method)
         m_seen += m_monitor.readAllStandardOutput();
     }
     return m_seen.contains(member);
+}
+
+int KeyringSession::callCount(const QString &method)
+{
+    const QByteArray mark = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    secretTool(
+        {QStringLiteral("search"), QStringLiteral("brivalen-mark"), QString::fromLatin1(mark)});
+    const QDeadlineTimer deadline(startMilliseconds);
+    while (!m_seen.contains(mark) && !deadline.hasExpired() &&
+           m_monitor.state() == QProcess::Running) {
+        m_monitor.waitForReadyRead(200);
+        m_seen += m_monitor.readAllStandardOutput();
+    }
+    if (!m_seen.contains(mark))
+        return -1;
+    return int(m_seen.count("member=" + method.toUtf8() + '\n'));
 }
 
 std::optional<QByteArray> KeyringSession::dbusSend(const QStringList &arguments)

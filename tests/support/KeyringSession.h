@@ -65,6 +65,9 @@ public:
     bool watchCalls();
     // Waits until a call of that method has been seen since watchCalls(); false when none came.
     bool waitForCall(const QString &method);
+    // The calls of that method seen since watchCalls(), every call made before this one
+    // included: a call of its own, seen last, tells when they all are. -1 when it is not seen.
+    int callCount(const QString &method);
 
 private:
     bool startBus();

@@ -43,7 +43,8 @@ TEST_F(CalendarControllerKeyringTest, PasswordsLiveInTheKeyringUnderTheAccountsL
         m_session->secretTool({"lookup", "service", "eu.orvask.brivalen.caldav", "account", item}),
         QByteArray("mot de passe é"));
 
-    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->updateAccount(account, QStringLiteral("nouveau"))));
+    EXPECT_TRUE(brivalen::test::waitForFuture(
+        m_controller->updateAccount(account, QStringLiteral("nouveau"))));
     EXPECT_EQ(m_session->itemCount({"service", "eu.orvask.brivalen.caldav"}), 1);
     EXPECT_EQ(m_controller->credentials().password(account.id), QStringLiteral("nouveau"));
     EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->updateAccount(account, std::nullopt)));
@@ -92,6 +93,43 @@ TEST_F(CalendarControllerKeyringTest, ALockedKeyringIsToldAsSuchNeverAsARefusedP
     }
     AppLanguageState::shared().setLanguage(QString());
     EXPECT_TRUE(m_session->waitForCall("Unlock"));
+}
+
+// One click on "Actualiser" with a locked keyring asks it to unlock once, whatever the refresh
+// would send and read; the refresh ends there, saying the keyring is locked, once.
+TEST_F(CalendarControllerKeyringTest, ALockedKeyringIsAskedOncePerRefresh)
+{
+    CalendarAccount account;
+    account.id = QUuid::createUuid();
+    account.label = "Radicale perso";
+    account.server = "https://cal.example/";
+    account.loginName = "anne";
+    const CalDAVCollection collection = CalendarControllerFixture::collection("/cal/anne/perso/");
+    account.discovered = {collection};
+    account.readPaths = {collection.path};
+    account.eventWritePath = collection.path;
+    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "mot de passe")));
+    m_session->stopKeyring();
+    ASSERT_TRUE(m_session->startKeyring(false)) << m_session->error().toStdString();
+    ASSERT_TRUE(m_session->watchCalls()) << m_session->error().toStdString();
+    const QString locked = "Le trousseau du système est verrouillé. Déverrouillez-le (en ouvrant "
+                           "votre session ou dans le gestionnaire de mots de passe), puis "
+                           "réessayez.";
+
+    // Two changes wait to be sent, before and after the calendar is read.
+    m_controller->setVisibleMonth(m_clock->current);
+    for (const QString summary : {"Un", "Deux"})
+        m_controller->create(eventDraft(summary, m_clock->current.addDays(1),
+                                        m_clock->current.addDays(1).addSecs(60)),
+                             CalendarObject::Kind::event, account.id);
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        SCOPED_TRACE(refresh);
+        wait(m_controller->refresh());
+        EXPECT_EQ(m_session->callCount("Unlock"), refresh);
+        EXPECT_EQ(m_controller->errorMessage(), "Radicale perso : " + locked);
+        EXPECT_EQ(m_controller->accounts().first().lastFailure, locked);
+        EXPECT_EQ(m_controller->pendingCount(), 2);
+    }
 }
 
 } // namespace
