@@ -257,6 +257,8 @@ struct CalendarController::Private {
     // begun before one of them is older than what memory holds: it is made again rather than
     // installed over the change.
     quint64 changes = 0;
+    // The refused writes dropped without the server's copy, whose object is to be read again.
+    QList<CalendarPendingWrite> copiesToRead;
 
     explicit Private(CalendarController &controller)
         : q(controller)
@@ -423,8 +425,9 @@ struct CalendarController::Private {
     QFuture<void> afterSaving(const QString &password, const CalendarAccount &account,
                               std::function<void()> change);
 
-    // The server's copy of a refused write's object, read and put in the cache, then a refresh.
-    void readServerCopy(const CalendarPendingWrite &write);
+    // The server's copies of the objects whose refused writes were dropped without one, read
+    // first by the next refresh and put in the cache; then done.
+    void readServerCopies(std::shared_ptr<RefreshRun> run, std::function<void()> done);
 
     // Writes.
     void queue(const CalendarPendingWrite &write,
@@ -823,8 +826,9 @@ QFuture<void> CalendarController::refresh()
     const quint64 generation = m_private->generation;
     m_private->runBody([this, promise, first, generation] {
         m_refreshTask.reset();
+        // Again when the period moved meanwhile, or a copy of the server is to be read.
         if (!m_private->stale(generation) && hasReadableCalendars() &&
-            fetchWindow(m_visibleMonth) != first) {
+            (fetchWindow(m_visibleMonth) != first || !m_private->copiesToRead.isEmpty())) {
             refresh().then(this, [promise] { promise->finish(); });
             return;
         }
@@ -844,12 +848,16 @@ void CalendarController::Private::runBody(std::function<void()> done)
     run->window = q.fetchWindow(q.m_visibleMonth);
     run->generation = generation;
     run->done = std::move(done);
-    push(run->access, [this, run](AccountMessages messages) {
+    readServerCopies(run, [this, run] {
         if (stale(run->generation))
             return endBody(run);
-        run->messages += messages;
-        run->accounts = q.m_accounts;
-        nextAccount(run);
+        push(run->access, [this, run](AccountMessages messages) {
+            if (stale(run->generation))
+                return endBody(run);
+            run->messages += messages;
+            run->accounts = q.m_accounts;
+            nextAccount(run);
+        });
     });
 }
 
@@ -1964,63 +1972,60 @@ void CalendarController::keepServer(const CalendarPendingWrite &write)
     m_private->outboxStore().save(m_outbox);
     recompute();
     // Without the server's copy, what the cache holds at the path is what was refused: the
-    // server's copy is read first, then the refresh starts from it.
+    // refresh reads the server's copy first, and goes on from it.
     if (reread)
-        m_private->readServerCopy(write);
-    else
-        refresh();
+        m_private->copiesToRead.append(write);
+    refresh();
 }
 
-void CalendarController::Private::readServerCopy(const CalendarPendingWrite &write)
+void CalendarController::Private::readServerCopies(std::shared_ptr<RefreshRun> run,
+                                                   std::function<void()> done)
 {
-    const quint64 runGeneration = generation;
-    auto read = [this, write, runGeneration] {
-        if (stale(runGeneration))
-            return;
-        const auto account =
-            std::find_if(q.m_accounts.cbegin(), q.m_accounts.cend(),
-                         [&](const CalendarAccount &a) { return a.id == write.accountID; });
-        if (account == q.m_accounts.cend())
-            return;
-        feed(*account, [this, write, runGeneration](std::optional<CalendarFeed> feed,
-                                                    std::exception_ptr) {
-            if (stopped(runGeneration) || !hasAccount(write.accountID))
-                return;
-            if (!feed) {
-                q.refresh();
-                return;
-            }
+    if (copiesToRead.isEmpty() || stopped(run->generation)) {
+        done();
+        return;
+    }
+    const CalendarPendingWrite write = copiesToRead.takeFirst();
+    const auto account =
+        std::find_if(q.m_accounts.cbegin(), q.m_accounts.cend(),
+                     [&](const CalendarAccount &a) { return a.id == write.accountID; });
+    if (account == q.m_accounts.cend())
+        return readServerCopies(run, std::move(done));
+    refreshFeed(
+        run->access, *account,
+        [this, run, write, done](std::optional<CalendarFeed> feed, std::exception_ptr) {
+            // Without a feed the push and the reading say why.
+            if (!feed || stopped(run->generation) || !hasAccount(write.accountID))
+                return readServerCopies(run, done);
             const QFuture<CalendarFeed::ServerCopy> reading =
                 QtConcurrent::run(&network, [feed = *feed, path = write.objectPath] {
                     CalendarFeed::Outcome outcome;
                     return feed.serverCopy(path, outcome);
                 });
-            continueLater(reading, &q,
-                          [this, write, runGeneration](QFuture<CalendarFeed::ServerCopy> future) {
-                              if (stale(runGeneration) || !hasAccount(write.accountID))
-                                  return;
-                              CalendarFeed::ServerCopy copy;
-                              try {
-                                  copy = future.result();
-                              } catch (...) {
-                              }
-                              if (copy.data)
-                                  q.applyToCache(
-                                      CalendarCachedObject(write.objectPath, copy.etag, *copy.data),
-                                      write.objectPath, write.accountID, write.collectionPath);
-                              else if (copy.isGone)
-                                  q.applyToCache(std::nullopt, write.objectPath, write.accountID,
-                                                 write.collectionPath);
-                              q.recompute();
-                              q.refresh();
-                          });
+            continueLater(
+                reading, &q, [this, run, write, done](QFuture<CalendarFeed::ServerCopy> future) {
+                    if (stale(run->generation))
+                        return endBody(run);
+                    CalendarFeed::ServerCopy copy;
+                    try {
+                        copy = future.result();
+                    } catch (...) {
+                        if (isCancellation(std::current_exception()))
+                            return endBody(run);
+                    }
+                    if (hasAccount(write.accountID)) {
+                        if (copy.data)
+                            q.applyToCache(
+                                CalendarCachedObject(write.objectPath, copy.etag, *copy.data),
+                                write.objectPath, write.accountID, write.collectionPath);
+                        else if (copy.isGone)
+                            q.applyToCache(std::nullopt, write.objectPath, write.accountID,
+                                           write.collectionPath);
+                        q.recompute();
+                    }
+                    readServerCopies(run, done);
+                });
         });
-    };
-    // A refresh under way would lay its reading of the account over the copy: it goes first.
-    if (q.m_refreshTask)
-        continueLater(*q.m_refreshTask, &q, [read](QFuture<void>) { read(); });
-    else
-        read();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -2112,6 +2117,7 @@ QFuture<void> CalendarController::reset()
     m_private->cancelled = std::make_shared<std::atomic<bool>>(false);
     ++m_private->generation;
     m_private->settingsDamaged = false;
+    m_private->copiesToRead.clear();
     m_refreshTask.reset();
     assign(this, m_isRefreshing, false, &CalendarController::isRefreshingChanged);
     assign(this, m_accounts, QList<CalendarAccount>(), &CalendarController::accountsChanged);

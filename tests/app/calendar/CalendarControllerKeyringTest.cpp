@@ -88,7 +88,8 @@ TEST_F(CalendarControllerKeyringTest, ALockedKeyringIsToldAsSuchNeverAsARefusedP
                 : "The system keyring is locked. Unlock it (by logging in to your session or in "
                   "the password manager), then try again.";
         wait(m_controller->refresh());
-        EXPECT_EQ(m_controller->errorMessage(), "Radicale perso : " + locked);
+        EXPECT_EQ(m_controller->errorMessage(),
+                  (language == u"fr" ? "Radicale perso : " : "Radicale perso: ") + locked);
         EXPECT_EQ(m_controller->accounts().first().lastFailure, locked);
     }
     AppLanguageState::shared().setLanguage(QString());
