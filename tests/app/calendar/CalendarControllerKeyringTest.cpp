@@ -28,6 +28,28 @@ protected:
         m_session.reset();
     }
 
+    // An account whose password went into the keyring, which then starts again locked, as after
+    // a relaunch whose login did not unlock it; the calls made to it are watched from then on.
+    CalendarAccount addAccountThenRelaunchLocked()
+    {
+        CalendarAccount account;
+        account.id = QUuid::createUuid();
+        account.label = "Radicale perso";
+        account.server = "https://cal.example/";
+        account.loginName = "anne";
+        const CalDAVCollection collection =
+            CalendarControllerFixture::collection("/cal/anne/perso/");
+        account.discovered = {collection};
+        account.readPaths = {collection.path};
+        account.eventWritePath = collection.path;
+        EXPECT_TRUE(
+            brivalen::test::waitForFuture(m_controller->addAccount(account, "mot de passe")));
+        m_session->stopKeyring();
+        EXPECT_TRUE(m_session->startKeyring(false)) << m_session->error().toStdString();
+        EXPECT_TRUE(m_session->watchCalls()) << m_session->error().toStdString();
+        return account;
+    }
+
     std::unique_ptr<test::KeyringSession> m_session;
 };
 
@@ -64,19 +86,8 @@ TEST_F(CalendarControllerKeyringTest, PasswordsLiveInTheKeyringUnderTheAccountsL
 // there to answer, says the keyring is locked: the server refused nothing.
 TEST_F(CalendarControllerKeyringTest, ALockedKeyringIsToldAsSuchNeverAsARefusedPassword)
 {
-    CalendarAccount account;
-    account.id = QUuid::createUuid();
-    account.label = "Radicale perso";
-    account.server = "https://cal.example/";
-    account.loginName = "anne";
-    const CalDAVCollection collection = CalendarControllerFixture::collection("/cal/anne/perso/");
-    account.discovered = {collection};
-    account.readPaths = {collection.path};
-    account.eventWritePath = collection.path;
-    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "mot de passe")));
-    m_session->stopKeyring();
-    ASSERT_TRUE(m_session->startKeyring(false)) << m_session->error().toStdString();
-    ASSERT_TRUE(m_session->watchCalls()) << m_session->error().toStdString();
+    addAccountThenRelaunchLocked();
+    ASSERT_FALSE(HasFailure());
 
     for (const QString language : {"fr", "en"}) {
         SCOPED_TRACE(language.toStdString());
@@ -100,19 +111,8 @@ TEST_F(CalendarControllerKeyringTest, ALockedKeyringIsToldAsSuchNeverAsARefusedP
 // would send and read; the refresh ends there, saying the keyring is locked, once.
 TEST_F(CalendarControllerKeyringTest, ALockedKeyringIsAskedOncePerRefresh)
 {
-    CalendarAccount account;
-    account.id = QUuid::createUuid();
-    account.label = "Radicale perso";
-    account.server = "https://cal.example/";
-    account.loginName = "anne";
-    const CalDAVCollection collection = CalendarControllerFixture::collection("/cal/anne/perso/");
-    account.discovered = {collection};
-    account.readPaths = {collection.path};
-    account.eventWritePath = collection.path;
-    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, "mot de passe")));
-    m_session->stopKeyring();
-    ASSERT_TRUE(m_session->startKeyring(false)) << m_session->error().toStdString();
-    ASSERT_TRUE(m_session->watchCalls()) << m_session->error().toStdString();
+    const CalendarAccount account = addAccountThenRelaunchLocked();
+    ASSERT_FALSE(HasFailure());
     const QString locked = "Le trousseau du système est verrouillé. Déverrouillez-le (en ouvrant "
                            "votre session ou dans le gestionnaire de mots de passe), puis "
                            "réessayez.";
