@@ -1,5 +1,6 @@
 #include "tests/app/calendar/CalendarRadicaleFixture.h"
 
+#include "app/services/AppLanguageState.h"
 #include "core/caldav/CalDAVRequests.h"
 #include "tests/support/TestDates.h"
 #include "tests/support/TestWait.h"
@@ -441,6 +442,37 @@ TEST_F(CalendarControllerRadicaleTest, KeepingTheServersVersionAfterARefusalHold
         holdsTheServersEvent();
     }
     EXPECT_EQ(curl("GET", path).second, onServer);
+}
+
+// A password the server refuses on every calendar is said once, in words of the application's
+// language, in the banner and on the account.
+TEST_F(CalendarControllerRadicaleTest, ARefusedPasswordIsSaidOnceInWords)
+{
+    CalendarAccount account;
+    account.id = QUuid::createUuid();
+    account.label = "Radicale";
+    account.server = s_server->baseURL();
+    account.loginName = s_server->user();
+    for (const QString &path :
+         {makeCalendar("perso", {"VEVENT"}), makeCalendar("travail", {"VEVENT"})}) {
+        account.discovered.append(CalendarControllerFixture::collection(path));
+        account.readPaths.append(path);
+    }
+    ASSERT_TRUE(test::waitForFuture(m_controller->addAccount(account, "pas le bon")));
+    const auto restoreLanguage =
+        qScopeGuard([] { AppLanguageState::shared().setLanguage(QString()); });
+    const QString refused[] = {
+        "Mot de passe refusé. Créez un mot de passe d'application et saisissez-le à nouveau.",
+        "Password refused. Create an app password and enter it again."};
+    for (const QString language : {"fr", "en"}) {
+        SCOPED_TRACE(language.toStdString());
+        AppLanguageState::shared().setLanguage(language);
+        const QString &text = refused[language == u"fr" ? 0 : 1];
+        wait(m_controller->refresh());
+        EXPECT_EQ(m_controller->errorMessage(),
+                  (language == u"fr" ? "Radicale : " : "Radicale: ") + text);
+        EXPECT_EQ(m_controller->accounts().first().lastFailure, text);
+    }
 }
 
 } // namespace
