@@ -131,6 +131,8 @@ struct RefreshRun {
     CalendarInterval window;
     AccountMessages messages;
     std::shared_ptr<RefreshAccess> access = std::make_shared<RefreshAccess>();
+    // The objects whose server's copy this refresh reads first.
+    QList<CalendarPendingWrite> copiesToRead;
     QList<CalendarAccount> accounts;
     qsizetype next = 0;
     quint64 generation = 0;
@@ -848,6 +850,7 @@ void CalendarController::Private::runBody(std::function<void()> done)
     run->window = q.fetchWindow(q.m_visibleMonth);
     run->generation = generation;
     run->done = std::move(done);
+    run->copiesToRead = std::exchange(copiesToRead, {});
     readServerCopies(run, [this, run] {
         if (stale(run->generation))
             return endBody(run);
@@ -1981,11 +1984,11 @@ void CalendarController::keepServer(const CalendarPendingWrite &write)
 void CalendarController::Private::readServerCopies(std::shared_ptr<RefreshRun> run,
                                                    std::function<void()> done)
 {
-    if (copiesToRead.isEmpty() || stopped(run->generation)) {
+    if (run->copiesToRead.isEmpty() || stopped(run->generation)) {
         done();
         return;
     }
-    const CalendarPendingWrite write = copiesToRead.takeFirst();
+    const CalendarPendingWrite write = run->copiesToRead.takeFirst();
     const auto account =
         std::find_if(q.m_accounts.cbegin(), q.m_accounts.cend(),
                      [&](const CalendarAccount &a) { return a.id == write.accountID; });
