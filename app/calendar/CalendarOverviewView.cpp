@@ -176,6 +176,7 @@ CalendarOverviewView::CalendarOverviewView(CalendarWorkspaceState &workspace, QW
         openSettings->setText(tr("Ouvrir Réglages › Calendriers"));
         m_unreadable->setText(tr("%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.",
                                  nullptr, int(m_status.unreadableCount)));
+        updateToolbar();
     });
 }
 
@@ -194,6 +195,10 @@ void CalendarOverviewView::setStatus(const Status &status)
 
 void CalendarOverviewView::updateToolbar()
 {
+    // A refresh that waits on a server says so where it was asked for.
+    const QString refresh = m_status.isRefreshing ? tr("Actualisation…") : tr("Actualiser");
+    m_refresh->setText(refresh);
+    m_refresh->setToolTip(refresh);
     m_refresh->setEnabled(!m_status.isRefreshing);
     m_conflicts->setVisible(m_status.conflictCount > 0);
     m_create->setVisible(m_model.canCreate());

@@ -301,7 +301,8 @@ public:
     }
     QSize minimumSizeHint() const override
     {
-        const int width = std::max(m_title->minimumSizeHint().width(), m_actions->sizeHint().width());
+        const int width =
+            std::max(m_title->minimumSizeHint().width(), m_actions->sizeHint().width());
         return {width, heightForWidth(width)};
     }
 
@@ -827,6 +828,7 @@ void CalendarTaskListView::refreshContent()
 void CalendarTaskListView::updateStatus()
 {
     m_progress->setVisible(m_calendars.isRefreshing);
+    m_refresh->setText(m_calendars.isRefreshing ? tr("Actualisation…") : tr("Actualiser"));
     m_refresh->setEnabled(!m_calendars.isRefreshing);
     m_create->setVisible(m_calendars.canCreateTask);
     m_error->parentWidget()->setVisible(m_calendars.errorMessage.has_value());

@@ -79,6 +79,16 @@
 <context>
     <name>CalendarController</name>
     <message>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1880"/>
+        <source>Le certificat de %1 n&apos;est pas reconnu par cet ordinateur, et Brivalen ne s&apos;y connecte pas : c&apos;est aussi ce que produirait une interception. Si ce serveur est le vôtre, ajoutez son autorité aux certificats du système, puis actualisez.</source>
+        <translation>The certificate of %1 is not recognised by this computer, and Brivalen does not connect to it: an interception would produce the same. If this server is yours, add its authority to the system&apos;s certificates, then refresh.</translation>
+    </message>
+    <message>
+        <location filename="../../app/calendar/CalendarController.cpp" line="870"/>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <location filename="../../app/calendar/CalendarController.cpp" line="90"/>
         <source>Le serveur a refusé cette modification (statut %1) : un objet porte déjà cet identifiant.</source>
         <translation>The server refused this change (status %1): an item already has this identifier.</translation>
@@ -3262,6 +3272,11 @@
 <context>
     <name>brivalen::CalendarOverviewView</name>
     <message>
+        <location filename="../../app/calendar/CalendarOverviewView.cpp" line="190"/>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
         <location filename="../../app/calendar/CalendarOverviewView.cpp" line="61"/>
         <location filename="../../app/calendar/CalendarOverviewView.cpp" line="161"/>
         <source>Actualiser</source>
@@ -3463,6 +3478,11 @@
 </context>
 <context>
     <name>brivalen::CalendarTaskListView</name>
+    <message>
+        <location filename="../../app/calendar/CalendarTaskListView.cpp" line="830"/>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
     <message>
         <location filename="../../app/calendar/CalendarTaskListView.cpp" line="419"/>
         <source>Conflits</source>
