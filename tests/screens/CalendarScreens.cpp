@@ -138,7 +138,7 @@ CalendarController *calendarFixture(ScreenContext &context, QObject *owner)
         environment, std::make_shared<test::FakeKeychain>(),
         [] { return std::make_shared<OfflineCalendarClient>(); }, owner);
     QFuture<void> loaded = calendars->reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000), "the calendars read");
     return calendars;
 }
 
@@ -181,8 +181,8 @@ QWidget *calendarConflictView(ScreenContext &context)
 
 // One account "claire" with its "Famille" calendar holding the given events (uid, summary and
 // the lines of its dates), written into the vault's calendar settings and cache.
-void seedFamilyCalendar(AppEnvironment &environment, const QString &accountId,
-                        const QString &label, const QList<std::array<QString, 3>> &events)
+void seedFamilyCalendar(AppEnvironment &environment, const QString &accountId, const QString &label,
+                        const QList<std::array<QString, 3>> &events)
 {
     CalendarAccount home;
     home.id = QUuid::fromString(accountId);
@@ -236,9 +236,10 @@ QWidget *dayAgendaAway(ScreenContext &context)
         environment, std::make_shared<test::FakeKeychain>(),
         [] { return std::make_shared<OfflineCalendarClient>(); }, page);
     QFuture<void> loaded = calendars->reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000), "the calendars read");
     const auto settle = [calendars] {
-        QTest::qWaitFor([calendars] { return !calendars->refreshTask(); }, 20000);
+        shownOrFail(QTest::qWaitFor([calendars] { return !calendars->refreshTask(); }, 20000),
+                    "the calendars refreshed");
     };
     calendars->setDisplayInterval(
         calendars->calendar().interval(GregorianCalendar::Unit::week, now));
@@ -263,19 +264,20 @@ QWidget *periodInWindow(ScreenContext &context, const QString &period)
 {
     BrivalenApp &app = context.app;
     QFuture<void> loaded = app.calendars().reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000), "the calendars read");
     MainWindow *window = app.openMainWindow();
     window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
     window->libraryView()->viewModel().showCalendarDestination(
         LibraryViewModel::CalendarDestination::calendar);
     QAbstractButton *button = nullptr;
-    QTest::qWaitFor(
-        [&] {
-            button = window->findChild<QAbstractButton *>(
-                QStringLiteral("calendar.overview.period.") + period);
-            return button && button->isVisible();
-        },
-        20000);
+    shownOrFail(QTest::qWaitFor(
+                    [&] {
+                        button = window->findChild<QAbstractButton *>(
+                            QStringLiteral("calendar.overview.period.") + period);
+                        return button && button->isVisible();
+                    },
+                    20000),
+                "the period button");
     if (button)
         button->click();
     QObject::connect(window, &QObject::destroyed, &app, [&app] {
@@ -306,15 +308,15 @@ QWidget *agendaAcrossMonths(ScreenContext &context, bool month)
          {QStringLiteral("galette"), QStringLiteral("Galette des rois"),
           QStringLiteral("DTSTART:20270106T160000\r\nDTEND:20270106T170000\r\n")}});
     QFuture<void> loaded = app.calendars().reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000), "the calendars read");
     MainWindow *window = app.openMainWindow();
     window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
-    window->libraryView()->viewModel().windowModel().change([month](LibraryViewState &state,
-                                                                    LibraryModel *library) {
-        state.selectSidebarItem(SidebarItem::agenda(), library);
-        state.selectDay(QDate(2026, 12, 31).startOfDay());
-        state.showMonthCalendar = month;
-    });
+    window->libraryView()->viewModel().windowModel().change(
+        [month](LibraryViewState &state, LibraryModel *library) {
+            state.selectSidebarItem(SidebarItem::agenda(), library);
+            state.selectDay(QDate(2026, 12, 31).startOfDay());
+            state.showMonthCalendar = month;
+        });
     QObject::connect(window, &QObject::destroyed, &app, [&app] {
         QTimer::singleShot(0, &app, [&app] {
             CalendarSettingsStore(app.environment().layout()).save(CalendarSettings{});
@@ -348,8 +350,7 @@ QWidget *monthInWindow(ScreenContext &context)
          {QStringLiteral("direction"), QStringLiteral("Direction"),
           QStringLiteral("DTSTART:%1T090000\r\nDTEND:%1T100000\r\n").arg(day(1))},
          {QStringLiteral("vacances"), QStringLiteral("Vacances à Annecy"),
-          QStringLiteral("DTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:%2\r\n")
-              .arg(day(2), day(4))}});
+          QStringLiteral("DTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:%2\r\n").arg(day(2), day(4))}});
     return periodInWindow(context, QStringLiteral("month"));
 }
 
@@ -360,13 +361,14 @@ QWidget *agendaBesideAnEntry(ScreenContext &context)
     auto *shown = static_cast<MainWindow *>(window);
     shown->libraryView()->viewModel().composeEntry(false);
     // The picture shows the composer once its draft is open.
-    QTest::qWaitFor(
-        [shown] {
-            auto *composer =
-                qobject_cast<JournalComposeView *>(shown->libraryView()->columns()->detailWidget());
-            return composer && composer->model().draftReady();
-        },
-        test::waitLimitMs);
+    shownOrFail(QTest::qWaitFor(
+                    [shown] {
+                        auto *composer = qobject_cast<JournalComposeView *>(
+                            shown->libraryView()->columns()->detailWidget());
+                        return composer && composer->model().draftReady();
+                    },
+                    test::waitLimitMs),
+                "the composer");
     return window;
 }
 

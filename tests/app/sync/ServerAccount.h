@@ -38,7 +38,7 @@ inline void waitUntilServerFilesAreStrong(const ApacheNextcloudServer &server)
         if (!newest.isValid() || modified > newest)
             newest = modified;
     }
-    EXPECT_TRUE(waitFor(
+    EXPECT_TRUE(brivalen::test::waitFor(
         [&] { return !newest.isValid() || newest.msecsTo(QDateTime::currentDateTime()) > 1100; }));
 }
 

@@ -178,8 +178,6 @@ protected:
         return count;
     }
 
-    // Apache gives a file written within the last second a weak ETag, which no conditional write
-    // matches: a write over what a run just sent waits until the server's files are older.
     void waitUntilServerFilesAreStrong() const { test::waitUntilServerFilesAreStrong(server); }
 
     template <typename T, typename Call> SyncReply<T> await(Call call)
