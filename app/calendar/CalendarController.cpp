@@ -1980,8 +1980,13 @@ void CalendarController::keepMine(const CalendarPendingWrite &write)
     refresh();
 }
 
-void CalendarController::keepServer(const CalendarPendingWrite &write)
+void CalendarController::keepServer(const CalendarPendingWrite &chosen)
 {
+    // The write as queued, copied: the list the chosen one was shown from is made again below.
+    const CalendarPendingWrite *queued = findWrite(m_outbox, chosen.id);
+    if (!queued)
+        return;
+    const CalendarPendingWrite write = *queued;
     const bool reread =
         !write.serverCopy && write.conflict != CalendarPendingWrite::Conflict::serverGone;
     if (write.serverCopy) {
