@@ -129,7 +129,7 @@ QString VaultExporter::readme(const QDateTime &exportDate, const QTimeZone &time
         << QStringLiteral(
                "  … .wav          idem, en qualité Archive (PCM 24 bits, sans compression)")
         << QStringLiteral("  … .json         ses métadonnées : titre, tags, note, repères, lieu")
-        << QStringLiteral("index.csv         la liste des souvenirs vocaux, pour un tableur")
+        << QStringLiteral("index.csv         la liste des souvenirs, à ouvrir dans un tableur")
         << QStringLiteral("Journal/, Pages/  le journal et les pages, en fichiers Markdown")
         << QString()
         << QStringLiteral(
@@ -161,7 +161,7 @@ QString VaultExporter::readme(const QDateTime &exportDate, const QTimeZone &time
           << QStringLiteral("  … .m4a          the recording, playable by any audio player")
           << QStringLiteral("  … .wav          same, in Archive quality (24-bit PCM, uncompressed)")
           << QStringLiteral("  … .json         its metadata: title, tags, note, markers, location")
-          << QStringLiteral("index.csv         the list of voice memories, for a spreadsheet")
+          << QStringLiteral("index.csv         the list of memories, to open in a spreadsheet")
           << QStringLiteral("Journal/, Pages/  the journal and the pages, as Markdown files")
           << QString()
           << QStringLiteral("The column names of index.csv are in French: date, durée (duration),")
