@@ -211,10 +211,11 @@ void CalendarMonthCellItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void CalendarMonthCellItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    // A press on the day number released in its own cell is a click on the number, though the
-    // pointer moved in between as a hand's does.
+    // A press on the day number released close by is a click on the number, though the pointer
+    // trembled in between as a hand's does.
     const QPointF at = event->pos();
-    const bool fromNumber = isOnNumber(event->buttonDownPos(Qt::LeftButton)) && m_rect.contains(at);
+    const bool fromNumber = isOnNumber(event->buttonDownPos(Qt::LeftButton)) &&
+                            CalendarEventChipItem::isClick(*event);
     if (fromNumber)
         m_range.cancel();
     if (m_range.isTracking() && m_range.release(event->scenePos()))
