@@ -15,6 +15,45 @@ namespace {
 // Servers that fail as real ones do, met by the calendar's refresh and by the account editor's
 // check: a closed port, a port that takes the connection and never answers, and Radicale behind
 // a certificate of a private authority this computer does not know.
+// The silent server is given up on after a second of silence; every other server, which answers
+// or refuses at once, keeps the usual idle time, however busy the machine.
+class SilentServerGivenUp final : public HTTPClient {
+public:
+    explicit SilentServerGivenUp(quint16 silentPort)
+        : m_silentPort(silentPort), m_short(shortPolicy()), m_usual(CurlHTTPClient::Policy{})
+    {
+    }
+    HTTPResponse send(const HTTPRequest &request, const CancellationCheck &cancelled) override
+    {
+        return chosen(request).send(request, cancelled);
+    }
+    HTTPResponse download(const HTTPRequest &request, const QString &destination,
+                          const CancellationCheck &cancelled) override
+    {
+        return chosen(request).download(request, destination, cancelled);
+    }
+    HTTPResponse sendStreaming(const HTTPRequest &request, const BodyReceiver &receiver,
+                               const CancellationCheck &cancelled) override
+    {
+        return chosen(request).sendStreaming(request, receiver, cancelled);
+    }
+
+private:
+    static CurlHTTPClient::Policy shortPolicy()
+    {
+        CurlHTTPClient::Policy policy;
+        policy.timeout = 1;
+        return policy;
+    }
+    HTTPClient &chosen(const HTTPRequest &request)
+    {
+        return request.url.port() == m_silentPort ? static_cast<HTTPClient &>(m_short) : m_usual;
+    }
+    quint16 m_silentPort;
+    CurlHTTPClient m_short;
+    CurlHTTPClient m_usual;
+};
+
 class CalendarTransportFailuresTest : public test::CalendarRadicaleFixture {
 protected:
     void SetUp() override
@@ -22,12 +61,6 @@ protected:
         test::CalendarRadicaleFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // The system's own authorities only, and a short idle time for the silent server.
-        m_controller = std::make_unique<CalendarController>(*m_environment, m_keychain, [] {
-            CurlHTTPClient::Policy policy;
-            policy.timeout = 1;
-            return std::make_shared<CurlHTTPClient>(policy);
-        });
         // A port that was open and is closed again: nothing listens on it.
         QTcpServer closed;
         ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
@@ -36,6 +69,10 @@ protected:
         // Takes connections (the system completes them) and never says a word.
         ASSERT_TRUE(m_silent.listen(QHostAddress::LocalHost));
         m_silent.pauseAccepting();
+        // The system's own authorities only.
+        m_controller = std::make_unique<CalendarController>(
+            *m_environment, m_keychain,
+            [port = m_silent.serverPort()] { return std::make_shared<SilentServerGivenUp>(port); });
     }
     void TearDown() override
     {
@@ -130,9 +167,9 @@ TEST_F(CalendarTransportFailuresTest,
 // the request's time runs out (made short here); the refresh is seen under way meanwhile.
 TEST_F(CalendarTransportFailuresTest, ASilentServerIsAskedAndToldOncePerRefresh)
 {
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    // Held open, never written to.
+    // The fixture's silent server, taking its connections this time: held open, never written to.
+    QTcpServer &silent = m_silent;
+    silent.resumeAccepting();
     QList<QTcpSocket *> held;
     QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
         while (QTcpSocket *socket = silent.nextPendingConnection())
