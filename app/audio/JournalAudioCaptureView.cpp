@@ -58,8 +58,7 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
     m_elapsed = new QLabel(this);
     m_elapsed->setObjectName(QStringLiteral("journal.audio.elapsed"));
     m_elapsed->setAlignment(Qt::AlignCenter);
-    QFont large = AppDisplay::shared().font(AppTextStyle::largeTitle);
-    m_elapsed->setFont(large);
+    applyJournalFont(m_elapsed, AppTextStyle::largeTitle);
     layout->addWidget(m_elapsed);
 
     m_status = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
@@ -171,7 +172,7 @@ void TranscriptReviewPanel::build()
     textLayout->addWidget(m_field);
     reviewLayout->addWidget(m_textReview);
 
-    m_passageReview = new QScrollArea(review);
+    m_passageReview = new ContentScrollArea(review);
     m_passageReview->setWidgetResizable(true);
     m_passageReview->setMaximumHeight(220);
     m_passageReview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

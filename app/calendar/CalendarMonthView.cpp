@@ -250,7 +250,7 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
         auto *label = new QLabel(m_headings);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+        applyJournalFont(label, AppTextStyle::caption);
         showAsSecondaryText(label);
         headings->addWidget(label, 1);
     }

@@ -70,7 +70,7 @@ JournalAttachmentRow::JournalAttachmentRow(JournalAttachment attachment, OnRemov
     texts->addWidget(name);
     m_size = new QLabel(formattedByteCount(m_attachment.data.size()));
     m_size->setObjectName(QStringLiteral("journal.attachment.size"));
-    m_size->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+    applyJournalFont(m_size, AppTextStyle::caption);
     texts->addWidget(m_size);
     openLayout->addLayout(texts, 1);
     for (QWidget *label : std::initializer_list<QWidget *>{m_icon, name, m_size})

@@ -3,6 +3,7 @@
 #include "app/journal/JournalBrowsing.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -94,7 +95,7 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     auto *dayArea = new QHBoxLayout;
     dayArea->setContentsMargins(0, 0, 0, 0);
     // The strip's row, which scrolls sideways in its narrow form.
-    m_weekScroll = new QScrollArea(this);
+    m_weekScroll = new ContentScrollArea(this);
     m_weekScroll->setObjectName(QStringLiteral("journal.calendar.strip.scroll"));
     m_weekScroll->setFrameShape(QFrame::NoFrame);
     m_weekScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

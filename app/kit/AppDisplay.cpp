@@ -31,10 +31,21 @@ bool paletteIsDark(const QPalette &palette)
 // the new colours.
 void repolishStyleSheetWidgets()
 {
+    // Parents first: a widget polished takes its font from its parent as it is then.
+    QList<std::pair<int, QWidget *>> widgets;
     for (QWidget *widget : QApplication::allWidgets()) {
-        QStyle *style = widget->style();
-        if (!style->inherits("QStyleSheetStyle"))
+        if (!widget->style()->inherits("QStyleSheetStyle"))
             continue;
+        int depth = 0;
+        for (const QWidget *parent = widget->parentWidget(); parent;
+             parent = parent->parentWidget())
+            ++depth;
+        widgets.append({depth, widget});
+    }
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[depth, widget] : std::as_const(widgets)) {
+        QStyle *style = widget->style();
         style->unpolish(widget);
         style->polish(widget);
         widget->update();
@@ -247,9 +258,10 @@ void AppDisplay::applyTextSize()
     QFont font = m_desktopFont;
     font.setPointSizeF(m_desktopFont.pointSizeF() * controlScale(m_textSize));
     QApplication::setFont(font);
-    // Widgets drawn through a style sheet keep the font they were polished with.
-    repolishStyleSheetWidgets();
     Q_EMIT textSizeChanged();
+    // Widgets drawn through a style sheet keep the font they were polished with, and their
+    // parents' new fonts, set as the text size changed, do not reach them either.
+    repolishStyleSheetWidgets();
     settleWindowLayouts();
     restoreWindowSizes(sizes);
 }

@@ -100,7 +100,7 @@ void SettingsSection::setFooter(const QString &footer)
 }
 
 SettingsForm::SettingsForm(QWidget *parent)
-    : QScrollArea(parent)
+    : ContentScrollArea(parent)
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

@@ -304,8 +304,11 @@ void LibraryAgendaHeader::placeDayRow()
     const bool oneLine = needed <= available;
     // On one line the date keeps the width of the year's longest: it never wraps there.
     m_date->setMinimumWidth(oneLine ? longestDateWidth() : 0);
-    if (oneLine == dayOnOneLine())
+    if (oneLine == dayOnOneLine()) {
+        // The date's lines at the text size in force, at the width it has.
+        fitDateHeight();
         return;
+    }
     m_dayRow->setDirection(oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_dayRow->setSpacing(oneLine ? 20 : 12);
     const LibraryWindowState &state = m_window.state();

@@ -94,8 +94,20 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     // The sidebar's titles and the detail's controls grow with the text size, and so do their
     // widths.
     placeMinimumWidths();
-    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
-            &LibraryColumns::placeMinimumWidths);
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        placeMinimumWidths();
+        // Columns the person never resized take the widths a start at the new size gives them:
+        // a larger text widens them, and a smaller one gives the room back.
+        if (!m_columnsResized) {
+            const QList<int> sizes = m_splitter->sizes();
+            int total = 0;
+            for (const int size : sizes)
+                total += size;
+            const int content = m_content->isVisibleTo(this) ? contentIdeal : 0;
+            m_splitter->setSizes({sidebarIdeal, content, std::max(total - sidebarIdeal - content, 0)});
+        }
+    });
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_columnsResized = true; });
     auto *detailLayout = new QVBoxLayout(m_detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->setSpacing(0);

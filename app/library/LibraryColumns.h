@@ -101,6 +101,8 @@ private:
     LibraryWindowModel &m_window;
     LibraryDetailFactory m_factory;
     QSplitter *m_splitter;
+    // Whether the person has moved a column's edge.
+    bool m_columnsResized = false;
     LibrarySidebarView *m_sidebar;
     QWidget *m_content;
     QStackedWidget *m_contentStack;

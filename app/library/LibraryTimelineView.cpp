@@ -1,5 +1,6 @@
 #include "app/library/LibraryTimelineView.h"
 
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FlowLayout.h"
@@ -65,10 +66,10 @@ QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
 
 // The agenda header and the day's events under it: as high as they are while the column has room,
 // else scrolled as one, each text whole, within what the column leaves them.
-class DayAgendaScroll : public QScrollArea {
+class DayAgendaScroll : public ContentScrollArea {
 public:
     explicit DayAgendaScroll(QWidget *parent)
-        : QScrollArea(parent)
+        : ContentScrollArea(parent)
     {
         setObjectName(QStringLiteral("journal.calendar.agenda.scroll"));
         setFrameShape(QFrame::NoFrame);

@@ -1,5 +1,6 @@
 #include "app/settings/OnboardingView.h"
 
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/TextLabels.h"
 #include "app/audio/AudioSessionController.h"
 #include "app/kit/AppDisplay.h"
@@ -71,7 +72,7 @@ OnboardingView::OnboardingView(std::function<void()> onFinish,
     : QWidget(parent)
     , m_onFinish(std::move(onFinish))
     , m_audioSession(std::move(audioSession))
-    , m_scroll(new QScrollArea(this))
+    , m_scroll(new ContentScrollArea(this))
     , m_skip(new QPushButton(this))
     , m_counter(new QLabel(this))
     , m_back(new QPushButton(this))

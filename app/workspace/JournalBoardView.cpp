@@ -1,6 +1,7 @@
 #include "app/workspace/JournalBoardView.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -162,7 +163,7 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     barLayout->addWidget(zoomIn);
     connect(zoomOut, &QToolButton::clicked, this, &JournalBoardView::zoomOut);
     connect(zoomIn, &QToolButton::clicked, this, &JournalBoardView::zoomIn);
-    auto *barScroll = new QScrollArea(this);
+    auto *barScroll = new ContentScrollArea(this);
     barScroll->setWidget(bar);
     barScroll->setWidgetResizable(true);
     barScroll->setFrameShape(QFrame::NoFrame);

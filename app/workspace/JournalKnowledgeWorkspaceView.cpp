@@ -3,6 +3,7 @@
 #include "app/editor/JournalMarkdownView.h"
 #include "app/journal/JournalBrowsing.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -365,7 +366,7 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
         }
     });
 
-    auto *kanbanScroll = new QScrollArea(m_area);
+    auto *kanbanScroll = new ContentScrollArea(m_area);
     kanbanScroll->setObjectName(QStringLiteral("journal.knowledge.workspace.kanban"));
     kanbanScroll->setWidgetResizable(true);
     kanbanScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
