@@ -40,8 +40,6 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
 {
     setObjectName(QStringLiteral("journal.audio"));
     setWindowModality(Qt::WindowModal);
-    setMinimumSize(580, 440);
-    resize(660, 620);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
@@ -50,9 +48,6 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
 
     auto *symbol = new QLabel(this);
     symbol->setAlignment(Qt::AlignCenter);
-    const int symbolSize =
-        QFontMetrics(AppDisplay::shared().font(AppTextStyle::largeTitle)).height();
-    showSymbol(symbol, QStringLiteral("waveform"), symbolSize, JournalColor::accent);
     layout->addWidget(symbol);
 
     m_elapsed = new QLabel(this);
@@ -187,6 +182,18 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
         rebuildInputs();
         updateView();
     });
+    // The symbol as high as the elapsed time's line; the sheet never smaller than what it shows
+    // needs, at the text size in force.
+    const auto fitToText = [this, layout, symbol] {
+        const int symbolSize =
+            QFontMetrics(AppDisplay::shared().font(AppTextStyle::largeTitle)).height();
+        showSymbol(symbol, QStringLiteral("waveform"), symbolSize, JournalColor::accent);
+        layout->activate();
+        setMinimumSize(QSize(580, 440).expandedTo(layout->totalMinimumSize()));
+    };
+    fitToText();
+    resize(QSize(660, 620).expandedTo(minimumSize()));
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, fitToText);
 }
 
 JournalAudioCaptureView::~JournalAudioCaptureView()

@@ -181,8 +181,8 @@ QWidget *calendarConflictView(ScreenContext &context)
 
 // One account "claire" with its "Famille" calendar holding the given events (uid, summary and
 // the lines of its dates), written into the vault's calendar settings and cache.
-void seedFamilyCalendar(AppEnvironment &environment, const QString &accountId,
-                        const QString &label, const QList<std::array<QString, 3>> &events)
+void seedFamilyCalendar(AppEnvironment &environment, const QString &accountId, const QString &label,
+                        const QList<std::array<QString, 3>> &events)
 {
     CalendarAccount home;
     home.id = QUuid::fromString(accountId);
@@ -309,12 +309,12 @@ QWidget *agendaAcrossMonths(ScreenContext &context, bool month)
     QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
     MainWindow *window = app.openMainWindow();
     window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
-    window->libraryView()->viewModel().windowModel().change([month](LibraryViewState &state,
-                                                                    LibraryModel *library) {
-        state.selectSidebarItem(SidebarItem::agenda(), library);
-        state.selectDay(QDate(2026, 12, 31).startOfDay());
-        state.showMonthCalendar = month;
-    });
+    window->libraryView()->viewModel().windowModel().change(
+        [month](LibraryViewState &state, LibraryModel *library) {
+            state.selectSidebarItem(SidebarItem::agenda(), library);
+            state.selectDay(QDate(2026, 12, 31).startOfDay());
+            state.showMonthCalendar = month;
+        });
     QObject::connect(window, &QObject::destroyed, &app, [&app] {
         QTimer::singleShot(0, &app, [&app] {
             CalendarSettingsStore(app.environment().layout()).save(CalendarSettings{});
@@ -330,6 +330,14 @@ QWidget *weekInWindow(ScreenContext &context)
     calendarFixture(context, owner);
     delete owner;
     return periodInWindow(context, QStringLiteral("week"));
+}
+
+QWidget *dayInWindow(ScreenContext &context)
+{
+    auto *owner = new QObject;
+    calendarFixture(context, owner);
+    delete owner;
+    return periodInWindow(context, QStringLiteral("day"));
 }
 
 // The month with a few events this week: their chips' titles at the text size in force.
@@ -348,8 +356,7 @@ QWidget *monthInWindow(ScreenContext &context)
          {QStringLiteral("direction"), QStringLiteral("Direction"),
           QStringLiteral("DTSTART:%1T090000\r\nDTEND:%1T100000\r\n").arg(day(1))},
          {QStringLiteral("vacances"), QStringLiteral("Vacances à Annecy"),
-          QStringLiteral("DTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:%2\r\n")
-              .arg(day(2), day(4))}});
+          QStringLiteral("DTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:%2\r\n").arg(day(2), day(4))}});
     return periodInWindow(context, QStringLiteral("month"));
 }
 
@@ -407,6 +414,13 @@ QList<Screen> calendarScreens()
          QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), monthInWindow},
         {QStringLiteral("library-window-calendar-month-narrowest"),
          QSize(1, MainWindow::defaultHeight), monthInWindow},
+        // The window made as small as it allows, both ways.
+        {QStringLiteral("library-window-calendar-month-smallest"), QSize(1, 1), monthInWindow},
+        {QStringLiteral("library-window-calendar-week-smallest"), QSize(1, 1), weekInWindow},
+        {QStringLiteral("library-window-calendar-day"),
+         QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), dayInWindow},
+        {QStringLiteral("library-window-calendar-day-smallest"), QSize(1, 1), dayInWindow},
+        {QStringLiteral("library-window-agenda-smallest"), QSize(1, 1), agendaWeekAcrossMonths},
     };
 }
 

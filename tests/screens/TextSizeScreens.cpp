@@ -5,8 +5,8 @@
 #include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryView.h"
-#include "app/library/LibraryWindowModel.h"
 #include "app/library/LibraryViewModel.h"
+#include "app/library/LibraryWindowModel.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppSettings.h"
 #include "app/settings/SettingsView.h"
@@ -64,10 +64,9 @@ void seedReminders(BrivalenApp &app, QWidget *window)
     int number = 0;
     for (const auto &[summary, due] : reminders) {
         const QString uid = QStringLiteral("rappel-%1").arg(++number);
-        const QString dueLine =
-            due.isValid()
-                ? QStringLiteral("DUE;VALUE=DATE:%1\r\n").arg(due.toString(QStringLiteral("yyyyMMdd")))
-                : QString();
+        const QString dueLine = due.isValid() ? QStringLiteral("DUE;VALUE=DATE:%1\r\n")
+                                                    .arg(due.toString(QStringLiteral("yyyyMMdd")))
+                                              : QString();
         objects.append(CalendarCachedObject(
             tasks.path + uid + QStringLiteral(".ics"), QStringLiteral("\"1\""),
             QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvask//Brivalen//FR\r\n"
@@ -160,16 +159,15 @@ QWidget *entryWithAttachments(ScreenContext &context)
     JournalComposeView *composer = nullptr;
     QTest::qWaitFor(
         [&] {
-            composer =
-                qobject_cast<JournalComposeView *>(window->libraryView()->columns()->detailWidget());
+            composer = qobject_cast<JournalComposeView *>(
+                window->libraryView()->columns()->detailWidget());
             return composer && composer->model().draftReady();
         },
         20000);
     if (composer)
         composer->model().setShowsAttachmentSidebar(true);
     QObject::connect(window, &QObject::destroyed, &context.app, [&context, file] {
-        context.app.environment().journalStore().trashEntry(file,
-                                                             QDateTime::currentDateTimeUtc());
+        context.app.environment().journalStore().trashEntry(file, QDateTime::currentDateTimeUtc());
     });
     return window;
 }
@@ -198,8 +196,7 @@ QWidget *pageCard(ScreenContext &context)
     });
     QCoreApplication::processEvents();
     QObject::connect(window, &QObject::destroyed, &context.app, [&context, file] {
-        context.app.environment().journalStore().trashEntry(file,
-                                                             QDateTime::currentDateTimeUtc());
+        context.app.environment().journalStore().trashEntry(file, QDateTime::currentDateTimeUtc());
     });
     return window;
 }
@@ -225,6 +222,8 @@ QList<Screen> textSizeScreens()
         {QStringLiteral("text-size-calendar-week-switched"), firstSize, weekSwitchedLive},
         {QStringLiteral("text-size-calendar-week-switched-smallest"), smallest, weekSwitchedLive},
         {QStringLiteral("text-size-entry-attachments"), QSize(1500, 900), entryWithAttachments},
+        {QStringLiteral("text-size-entry-attachments-first"), firstSize, entryWithAttachments},
+        {QStringLiteral("text-size-entry-attachments-smallest"), smallest, entryWithAttachments},
         {QStringLiteral("text-size-page-card"), firstSize, pageCard},
         {QStringLiteral("text-size-page-card-smallest"), smallest, pageCard},
         {QStringLiteral("text-size-settings-writing-narrowest"),

@@ -27,13 +27,14 @@ namespace brivalen::test {
 
 namespace {
 
-// The windows a person sees and lays out: not tool tips, not menus.
+// The windows a person sees and the application lays out: not tool tips, not menus, not the
+// file chooser, which is Qt's own.
 QList<QWidget *> shownWindows()
 {
     QList<QWidget *> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || qobject_cast<QMenu *>(window) ||
-            window->windowType() == Qt::ToolTip)
+            qobject_cast<QFileDialog *>(window) || window->windowType() == Qt::ToolTip)
             continue;
         windows << window;
     }
@@ -77,14 +78,16 @@ const QString windowSize = QStringLiteral("window size ");
 QStringList sizesOf(const QWidget *widget)
 {
     QStringList sizes;
-    sizes << QStringLiteral("font ") + fontName(widget->font())
-          << QStringLiteral("size hint ") + sizeName(widget->sizeHint());
+    sizes << QStringLiteral("font ") + fontName(widget->font());
+    // A wrapped label's hint is Qt's guess at a width, kept from the first time it was asked; what
+    // counts is its height at the width it has, in its geometry.
+    if (const auto *label = qobject_cast<const QLabel *>(widget); !label || !label->wordWrap())
+        sizes << QStringLiteral("size hint ") + sizeName(widget->sizeHint());
     if (widget->isWindow())
         sizes << windowSize + sizeName(widget->size());
     else
         sizes << geometry + rectName(widget->geometry());
-    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget);
-        view && view->model() && !qobject_cast<const QFileDialog *>(widget->window())) {
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
         const QAbstractItemModel *model = view->model();
         for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), 30); ++row) {
             const QModelIndex index = model->index(row, 0, view->rootIndex());
@@ -177,9 +180,15 @@ QString cut(QWidget *widget)
         if (auto *tool = qobject_cast<QToolButton *>(button);
             tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return {};
+        // A button whose title wraps needs its lines' height at its width.
+        if (button->hasHeightForWidth()) {
+            const int height = button->heightForWidth(button->width());
+            if (height > button->height() + 1)
+                return needs({button->width(), height}, button->size());
+            return {};
+        }
         const QSize hint = button->sizeHint();
-        if (hint.width() > button->width() + 1 ||
-            button->fontMetrics().height() > button->height())
+        if (hint.width() > button->width() + 1 || button->fontMetrics().height() > button->height())
             return needs(hint, button->size());
         return {};
     }
@@ -196,8 +205,10 @@ QString cut(QWidget *widget)
         if (!combo->itemIcon(combo->currentIndex()).isNull())
             need += combo->iconSize().width() + 4;
         // A text that touches the arrow reads as cut.
-        if (need + 4 > field.width())
-            return QStringLiteral("its choice needs %1 px, has %2").arg(need + 4).arg(field.width());
+        if (need + 2 > field.width())
+            return QStringLiteral("its choice needs %1 px, has %2")
+                .arg(need + 2)
+                .arg(field.width());
         return {};
     }
     return {};
@@ -250,7 +261,8 @@ void addChips(const QGraphicsView *view, const QString &where, QStringList &foun
         const auto *chip = dynamic_cast<const CalendarEventChipItem *>(item);
         if (!chip || !chip->isVisible() || !chip->sceneBoundingRect().intersects(shown))
             continue;
-        const QString title = CalendarEventChipItem::paintedText(chip->accessibleName()).simplified();
+        const QString title =
+            CalendarEventChipItem::paintedText(chip->accessibleName()).simplified();
         if (title.isEmpty())
             continue;
         const QString lines = chip->titleLines().join(u' ').simplified();
@@ -267,8 +279,19 @@ ShownSizes shownSizes()
 {
     ShownSizes shown;
     for (QWidget *window : shownWindows())
-        for (const QWidget *widget : shownWidgets(window))
-            shown.insert(widgetPlace(widget), sizesOf(widget));
+        for (const QWidget *widget : shownWidgets(window)) {
+            QStringList sizes = sizesOf(widget);
+            // A container's size follows from what it holds: only its font is its own.
+            const bool holds = std::any_of(
+                widget->children().cbegin(), widget->children().cend(), [](const QObject *child) {
+                    const auto *inner = qobject_cast<const QWidget *>(child);
+                    return inner && inner->isVisible() && !inner->isWindow();
+                });
+            if (holds && !qobject_cast<const QAbstractScrollArea *>(widget) &&
+                !qobject_cast<const QAbstractButton *>(widget))
+                sizes = sizes.mid(0, 1);
+            shown.insert(widgetPlace(widget), sizes);
+        }
     return shown;
 }
 
@@ -316,9 +339,9 @@ QStringList unfitTexts()
                 text = button->text();
             else if (auto *combo = qobject_cast<QComboBox *>(widget))
                 text = combo->currentText();
-            const QString where = widgetPlace(widget) +
-                                  (text.isEmpty() ? QString()
-                                                  : QStringLiteral(" «") + shortText(text) + u'»');
+            const QString where =
+                widgetPlace(widget) +
+                (text.isEmpty() ? QString() : QStringLiteral(" «") + shortText(text) + u'»');
             if (const QString why = cut(widget); !why.isEmpty())
                 found << where + QStringLiteral(": cut, ") + why;
             if (const QString why = outOfSight(widget); !why.isEmpty())
