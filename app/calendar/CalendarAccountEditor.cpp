@@ -414,10 +414,11 @@ void CalendarAccountEditor::save()
     m_isSaving = true;
     updateState();
     const QFuture<void> saving =
-        isNew() ? m_calendars.addAccount(record, m_password->text())
-                : m_calendars.updateAccount(record, m_password->text().isEmpty()
-                                                        ? std::nullopt
-                                                        : std::optional<QString>(m_password->text()));
+        isNew()
+            ? m_calendars.addAccount(record, m_password->text())
+            : m_calendars.updateAccount(record, m_password->text().isEmpty()
+                                                    ? std::nullopt
+                                                    : std::optional<QString>(m_password->text()));
     continueLater(saving, this, [this](QFuture<void> stored) {
         m_isSaving = false;
         try {

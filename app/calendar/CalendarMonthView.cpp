@@ -38,7 +38,8 @@ constexpr double cellPadding = 5;
 // The day number's font: bold for today.
 QFont dayNumberFont(bool today)
 {
-    return AppDisplay::shared().font(AppTextStyle::subheadline, today ? QFont::Bold : QFont::Normal);
+    return AppDisplay::shared().font(AppTextStyle::subheadline,
+                                     today ? QFont::Bold : QFont::Normal);
 }
 
 // The height of the overflow line ("+ 2") under a cell's chips.
@@ -338,8 +339,7 @@ void CalendarMonthView::rebuild()
     m_scene->clear();
     const GregorianCalendar &calendar = m_model.calendar();
     // The columns' weekdays, from the calendar's first day of the week.
-    const QList<QLabel *> headings =
-        m_headings->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const QList<QLabel *> headings = m_headings->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (qsizetype c = 0; c < headings.size(); ++c) {
         const auto weekday = Qt::DayOfWeek((calendar.firstWeekday() + 5 + int(c)) % 7 + 1);
         headings.at(c)->setText(weekdaySymbol(weekday, WeekdaySymbolWidth::veryShort));

@@ -176,8 +176,7 @@ void CalendarObjectEditor::build()
     m_summary = new QLineEdit(draft ? draft->summary : QString(), content);
     m_summary->setObjectName(QStringLiteral("calendar.editor.summary"));
     followLanguage(m_summary, [this, event] {
-        m_summary->setPlaceholderText(event ? tr("Titre de l'événement")
-                                            : tr("Titre de la tâche"));
+        m_summary->setPlaceholderText(event ? tr("Titre de l'événement") : tr("Titre de la tâche"));
     });
     column->addWidget(m_summary);
 
@@ -311,8 +310,9 @@ void CalendarObjectEditor::build()
         }
         column->addWidget(where);
     } else if (const std::optional<QString> notice = occurrenceNoteText(*m_editing)) {
-        QLabel *label = following(secondaryLabel(QString(), content, AppTextStyle::caption),
-                                  [this] { return occurrenceNoteText(*m_editing).value_or(QString()); });
+        QLabel *label =
+            following(secondaryLabel(QString(), content, AppTextStyle::caption),
+                      [this] { return occurrenceNoteText(*m_editing).value_or(QString()); });
         label->setObjectName(QStringLiteral("calendar.editor.notice"));
         column->addWidget(
             withSymbol(label, QStringLiteral("info.circle"), JournalColor::secondaryText, content));
@@ -324,10 +324,10 @@ void CalendarObjectEditor::build()
     column->addWidget(m_failureLabel);
 
     if (!isNew()) {
-        auto *remove = following(
-            new QPushButton(symbolIcon(QStringLiteral("trash"), JournalColor::danger), QString(),
-                            content),
-            [] { return tr("Supprimer"); });
+        auto *remove =
+            following(new QPushButton(symbolIcon(QStringLiteral("trash"), JournalColor::danger),
+                                      QString(), content),
+                      [] { return tr("Supprimer"); });
         remove->setObjectName(QStringLiteral("calendar.editor.delete"));
         connect(remove, &QPushButton::clicked, this, [this] {
             QMessageBox confirm(QMessageBox::NoIcon, tr("Supprimer cet objet ?"),

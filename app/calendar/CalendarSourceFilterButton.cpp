@@ -112,9 +112,9 @@ int CalendarSourceFilterButton::widthIn(Qt::ToolButtonStyle form) const
     if (form == Qt::ToolButtonTextBesideIcon) {
         const QFontMetrics metrics = fontMetrics();
         const QSize label = metrics.size(Qt::TextShowMnemonic, text());
-        contents = QSize(option.iconSize.width() + 4 + label.width() +
-                             2 * metrics.horizontalAdvance(u' '),
-                         std::max(option.iconSize.height(), label.height()));
+        contents =
+            QSize(option.iconSize.width() + 4 + label.width() + 2 * metrics.horizontalAdvance(u' '),
+                  std::max(option.iconSize.height(), label.height()));
     }
     option.rect.setSize(contents);
     return style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, this).width();

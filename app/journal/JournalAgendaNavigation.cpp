@@ -291,9 +291,9 @@ void JournalAgendaNavigation::fitChooser(int year)
     for (const bool shortened : {false, true}) {
         int widest = 0;
         for (int month = 1; month <= 12; ++month) {
-            m_chooser->setText(m_calendar.locale.toString(
-                QDate(year, month, 1),
-                shortened ? QStringLiteral("MMM yyyy") : QStringLiteral("MMMM yyyy")));
+            m_chooser->setText(m_calendar.locale.toString(QDate(year, month, 1),
+                                                          shortened ? QStringLiteral("MMM yyyy")
+                                                                    : QStringLiteral("MMMM yyyy")));
             widest = std::max(widest, m_chooser->sizeHint().width());
         }
         (shortened ? m_chooserShortWidth : m_chooserFullWidth) = widest;
@@ -334,12 +334,11 @@ void JournalAgendaNavigation::arrangeStrip()
     const auto shared = [&](double scale, int spacing) {
         int widest = 0;
         for (const JournalDayCell *cell : m_weekCells)
-            widest = std::max(widest,
-                              JournalDayCell::stripWidth(m_calendar.locale.dayName(
-                                                             cell->day().dayOfWeek(),
-                                                             QLocale::ShortFormat),
-                                                         scale) -
-                                  20);
+            widest = std::max(widest, JournalDayCell::stripWidth(
+                                          m_calendar.locale.dayName(cell->day().dayOfWeek(),
+                                                                    QLocale::ShortFormat),
+                                          scale) -
+                                          20);
         return 6 * spacing + 7 * widest;
     };
     const double inForce = AppDisplay::shared().fontScale();
@@ -414,12 +413,12 @@ void JournalAgendaNavigation::arrangeControls()
         m_today->setStyleSheet(todayStyle());
     }
     // Narrower still, the month is shortened so that the chooser stands whole beside the toggle.
-    const bool shortened =
-        twoRows && m_chooserFullWidth + 8 + m_toggle->width() > available;
+    const bool shortened = twoRows && m_chooserFullWidth + 8 + m_toggle->width() > available;
     if (shortened != m_chooserShortened) {
         m_chooserShortened = shortened;
         m_chooser->setMinimumWidth(shortened ? m_chooserShortWidth : m_chooserFullWidth);
-        m_chooser->setText(m_calendar.locale.toString(m_calendar.day(m_selectedDay), chooserFormat()));
+        m_chooser->setText(
+            m_calendar.locale.toString(m_calendar.day(m_selectedDay), chooserFormat()));
     }
     if (m_controlsLayout && twoRows == m_twoRows && todayBelow == m_todayBelow)
         return;

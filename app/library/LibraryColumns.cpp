@@ -104,7 +104,8 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
             for (const int size : sizes)
                 total += size;
             const int content = m_content->isVisibleTo(this) ? contentIdeal : 0;
-            m_splitter->setSizes({sidebarIdeal, content, std::max(total - sidebarIdeal - content, 0)});
+            m_splitter->setSizes(
+                {sidebarIdeal, content, std::max(total - sidebarIdeal - content, 0)});
         }
     });
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_columnsResized = true; });

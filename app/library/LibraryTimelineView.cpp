@@ -1,8 +1,8 @@
 #include "app/library/LibraryTimelineView.h"
 
-#include "app/kit/ContentScrollArea.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FlowLayout.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"

@@ -1,12 +1,12 @@
 #include "app/settings/OnboardingView.h"
 
-#include "app/kit/ContentScrollArea.h"
-#include "app/kit/TextLabels.h"
 #include "app/audio/AudioSessionController.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QCoreApplication>
 #include <QDialog>

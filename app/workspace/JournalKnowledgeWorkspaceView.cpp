@@ -569,9 +569,9 @@ void JournalKnowledgeWorkspaceView::showNotes(Listing listing)
         }
     // The lists replaced go to the pool to be freed, once no row points into them.
     if (m_workspace)
-        workPool().start([replaced = Listing{*std::exchange(m_workspace, std::nullopt),
-                                             std::exchange(m_notes, {}),
-                                             std::exchange(m_memos, {})}] {});
+        workPool().start(
+            [replaced = Listing{*std::exchange(m_workspace, std::nullopt),
+                                std::exchange(m_notes, {}), std::exchange(m_memos, {})}] {});
     m_workspace.emplace(std::move(listing.workspace));
     m_notes = std::move(listing.notes);
     m_memos = std::move(listing.memos);
