@@ -96,9 +96,10 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     placeMinimumWidths();
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
         placeMinimumWidths();
-        // Columns the person never resized take the widths a start at the new size gives them:
-        // a larger text widens them, and a smaller one gives the room back.
-        if (!m_columnsResized) {
+        // Columns the person never resized give back the room a larger text took, as a start at
+        // the smaller size lays them out; a larger text widens them through their minimums.
+        const double scale = AppDisplay::shared().fontScale();
+        if (!m_columnsResized && scale < m_columnsScale) {
             const QList<int> sizes = m_splitter->sizes();
             int total = 0;
             for (const int size : sizes)
@@ -107,6 +108,7 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
             m_splitter->setSizes(
                 {sidebarIdeal, content, std::max(total - sidebarIdeal - content, 0)});
         }
+        m_columnsScale = scale;
     });
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_columnsResized = true; });
     auto *detailLayout = new QVBoxLayout(m_detail);

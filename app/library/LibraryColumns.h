@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/compose/JournalComposeModel.h"
+#include "app/kit/AppDisplay.h"
 #include "app/library/LibraryWindowState.h"
 
 #include <QPointer>
@@ -101,8 +102,10 @@ private:
     LibraryWindowModel &m_window;
     LibraryDetailFactory m_factory;
     QSplitter *m_splitter;
-    // Whether the person has moved a column's edge.
+    // Whether the person has moved a column's edge, and the font scale the columns were last
+    // laid out for.
     bool m_columnsResized = false;
+    double m_columnsScale = AppDisplay::shared().fontScale();
     LibrarySidebarView *m_sidebar;
     QWidget *m_content;
     QStackedWidget *m_contentStack;

@@ -882,6 +882,7 @@ protected:
             QStringLiteral("(journal.timeline)"),
             QStringLiteral("(journal.sidebar.column)"),
             QStringLiteral("(journal.columns.splitter) > QSplitterHandle"),
+            QStringLiteral("(journal.detail.placeholder)"),
             QStringLiteral("(memo.detail)"),
             QStringLiteral("(journal.audio)"),
             QStringLiteral("(journal.board)"),
