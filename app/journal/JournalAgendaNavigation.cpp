@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -137,6 +138,10 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
             &JournalAgendaNavigation::updateView);
     // The chooser measured again in the new font, the rows chosen again for it.
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        // Measured in its new font: its style sheet's is the one it was polished with until the
+        // style sheets are applied again, after this.
+        m_chooser->style()->unpolish(m_chooser);
+        m_chooser->style()->polish(m_chooser);
         updateView();
         arrangeControls();
     });
@@ -239,9 +244,10 @@ void JournalAgendaNavigation::updateView()
     const QPalette::ColorRole primary = QPalette::WindowText;
     const QDate selected = m_calendar.day(m_selectedDay);
     const QDate today = m_calendar.day(now());
+    // Its chevron first: the chooser is measured with it.
+    m_chooser->setIcon(symbolIcon(QStringLiteral("chevron.down"), primary));
     fitChooser(selected.year());
     m_chooser->setText(m_calendar.locale.toString(selected, chooserFormat()));
-    m_chooser->setIcon(symbolIcon(QStringLiteral("chevron.down"), primary));
     const QString previous = m_showsMonth ? tr("Mois précédent") : tr("Semaine précédente");
     const QString next = m_showsMonth ? tr("Mois suivant") : tr("Semaine suivante");
     const QString toggle = m_showsMonth ? tr("Voir la semaine") : tr("Voir le mois");

@@ -96,18 +96,15 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     placeMinimumWidths();
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
         placeMinimumWidths();
-        // Columns the person never resized give back the room a larger text took, as a start at
-        // the smaller size lays them out; a larger text widens them through their minimums.
+        // Columns the person never resized take the widths a start at the new size gives them:
+        // a smaller text gives back the room a larger one took, and a larger one widens the
+        // sidebar beside the detail alone too, where it has no least width of its own. Placed
+        // once every view has taken the new size: until then the detail keeps the least and
+        // greatest widths of the old one, which would hold the sidebar at its old width.
         const double scale = AppDisplay::shared().fontScale();
-        if (!m_columnsResized && scale < m_columnsScale) {
-            const QList<int> sizes = m_splitter->sizes();
-            int total = 0;
-            for (const int size : sizes)
-                total += size;
-            const int content = m_content->isVisibleTo(this) ? contentIdeal : 0;
-            m_splitter->setSizes(
-                {sidebarIdeal, content, std::max(total - sidebarIdeal - content, 0)});
-        }
+        if (!m_columnsResized && scale != m_columnsScale)
+            QMetaObject::invokeMethod(this, &LibraryColumns::placeFirstWidths,
+                                      Qt::QueuedConnection);
         m_columnsScale = scale;
     });
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_columnsResized = true; });
@@ -120,7 +117,7 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setStretchFactor(2, 1);
-    m_splitter->setSizes({sidebarIdeal, contentIdeal, 470});
+    m_splitter->setSizes({firstSidebarWidth(), contentIdeal, 470});
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryColumns::refresh);
     refresh();
@@ -142,9 +139,28 @@ int LibraryColumns::scaledSidebarWidth(int width)
     return qRound(width * std::min(AppDisplay::shared().fontScale(), 1.65));
 }
 
+// The sidebar's width in a window just opened: its ideal width, or its least width at the text
+// size in force where that is wider.
+int LibraryColumns::firstSidebarWidth()
+{
+    return std::max(sidebarIdeal, scaledSidebarWidth(sidebarMinimum));
+}
+
 int LibraryColumns::scaledDetailMinimum()
 {
     return qRound(detailMinimum * std::min(AppDisplay::shared().fontScale(), 1.7));
+}
+
+void LibraryColumns::placeFirstWidths()
+{
+    if (m_columnsResized)
+        return;
+    int total = 0;
+    for (const int size : m_splitter->sizes())
+        total += size;
+    const int sidebar = firstSidebarWidth();
+    const int content = m_content->isVisibleTo(this) ? contentIdeal : 0;
+    m_splitter->setSizes({sidebar, content, std::max(total - sidebar - content, 0)});
 }
 
 void LibraryColumns::placeMinimumWidths()

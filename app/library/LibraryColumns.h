@@ -62,6 +62,7 @@ public:
 
     // A width of the sidebar, and the detail column's minimum, at the text size in force.
     static int scaledSidebarWidth(int width);
+    static int firstSidebarWidth();
     static int scaledDetailMinimum();
     ~LibraryColumns() override;
 
@@ -93,6 +94,8 @@ private:
     void refresh();
     // The sidebar's and the detail's least widths at the text size in force.
     void placeMinimumWidths();
+    // The widths of columns never resized, as a window opened at the text size in force has them.
+    void placeFirstWidths();
     void showDetail();
     // Lets the shown view go: a composer first writes what it holds, as when it is closed, and
     // stays (hidden) until it has.

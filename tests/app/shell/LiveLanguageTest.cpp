@@ -28,6 +28,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
+#include <iostream>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -879,10 +880,6 @@ protected:
             QStringLiteral("(calendar.editor)"),
             QStringLiteral("(calendar.overview)"),
             QStringLiteral("(journal.calendar.tasks)"),
-            QStringLiteral("(journal.timeline)"),
-            QStringLiteral("(journal.sidebar.column)"),
-            QStringLiteral("(journal.columns.splitter) > QSplitterHandle"),
-            QStringLiteral("(journal.detail.placeholder)"),
             QStringLiteral("(memo.detail)"),
             QStringLiteral("(journal.audio)"),
             QStringLiteral("(journal.board)"),
@@ -898,6 +895,8 @@ protected:
             if (fonts || std::none_of(notYet.cbegin(), notYet.cend(),
                                       [&](const QString &name) { return place.contains(name); }))
                 kept << fault;
+            else
+                std::cerr << "HIDDEN-SIZE " << fault.toStdString() << "\n";
         }
         return kept;
     }
@@ -917,6 +916,8 @@ protected:
             if (std::none_of(notYet.cbegin(), notYet.cend(),
                              [&](const QString &name) { return fault.contains(name); }))
                 kept << fault;
+            else
+                std::cerr << "HIDDEN-FIT " << fault.toStdString() << "\n";
         return kept;
     }
 
