@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -301,7 +302,8 @@ public:
     }
     QSize minimumSizeHint() const override
     {
-        const int width = std::max(m_title->minimumSizeHint().width(), m_actions->sizeHint().width());
+        const int width =
+            std::max(m_title->minimumSizeHint().width(), m_actions->sizeHint().width());
         return {width, heightForWidth(width)};
     }
 
@@ -593,6 +595,10 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setMouseTracking(true);
     m_list->setResizeMode(QListView::Adjust);
+    // The rows are as wide as the list shows them: laid out again when its width changes (a
+    // scroll bar shown or hidden), which QListView does only for a change of height.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->viewport()->installEventFilter(this);
     // The backdrop shows through the list.
     m_list->viewport()->setAutoFillBackground(false);
     auto *delegate = new CalendarTaskRowDelegate(*this);
@@ -907,6 +913,14 @@ void CalendarTaskListView::requestCreation()
 {
     if (m_calendars.canCreateTask)
         present(m_actions.newTask ? m_actions.newTask(this) : nullptr);
+}
+
+bool CalendarTaskListView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent *>(event)->oldSize().width() != m_list->viewport()->width())
+        m_list->doItemsLayout();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace brivalen
