@@ -143,7 +143,8 @@ int main(int argc, char **argv)
     peer.show();
     if (!QTest::qWaitForWindowExposed(&styled) || !QTest::qWaitForWindowExposed(&peer))
         qFatal("no window");
-    QTest::qWaitFor([&] { return !styled.isParsing(); }, 10000);
+    if (!QTest::qWaitFor([&] { return !styled.isParsing(); }, 10000))
+        qFatal("the canvas never parsed its text");
     canvas = &styled;
     plain = &peer;
 

@@ -257,6 +257,12 @@ void CalendarAccountEditor::check()
     auto finish = [this](const std::optional<QString> &failure) {
         m_isChecking = false;
         setFailure(failure);
+        // The check makes saving possible: Return now saves what was just checked, not the
+        // button that took the focus while the check ran.
+        if (m_save->isEnabled()) {
+            m_save->setFocus(Qt::OtherFocusReason);
+            m_save->setDefault(true);
+        }
         Q_EMIT checkFinished();
     };
     // Taken in from the event loop, after this call has shown the check under way; nothing runs

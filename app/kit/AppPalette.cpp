@@ -70,7 +70,6 @@ QColor journalWindowText(MacColorTraits traits)
 QPalette journalWindowPalette(MacColorTraits traits)
 {
     const bool dark = traits.userInterfaceStyle == MacColorTraits::UserInterfaceStyle::dark;
-    const bool high = traits.accessibilityContrast == MacColorTraits::AccessibilityContrast::high;
     const QColor window = dark ? QColor(30, 30, 32) : QColor(246, 246, 248);
     const QColor base = dark ? QColor(22, 22, 24) : QColor(255, 255, 255);
     const QColor alternate = dark ? QColor(38, 38, 41) : QColor(240, 240, 243);

@@ -138,7 +138,7 @@ CalendarController *calendarFixture(ScreenContext &context, QObject *owner)
         environment, std::make_shared<test::FakeKeychain>(),
         [] { return std::make_shared<OfflineCalendarClient>(); }, owner);
     QFuture<void> loaded = calendars->reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000), "the calendars read");
     return calendars;
 }
 
@@ -236,9 +236,10 @@ QWidget *dayAgendaAway(ScreenContext &context)
         environment, std::make_shared<test::FakeKeychain>(),
         [] { return std::make_shared<OfflineCalendarClient>(); }, page);
     QFuture<void> loaded = calendars->reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000), "the calendars read");
     const auto settle = [calendars] {
-        QTest::qWaitFor([calendars] { return !calendars->refreshTask(); }, 20000);
+        shownOrFail(QTest::qWaitFor([calendars] { return !calendars->refreshTask(); }, 20000),
+                    "the calendars refreshed");
     };
     calendars->setDisplayInterval(
         calendars->calendar().interval(GregorianCalendar::Unit::week, now));
@@ -263,19 +264,20 @@ QWidget *periodInWindow(ScreenContext &context, const QString &period)
 {
     BrivalenApp &app = context.app;
     QFuture<void> loaded = app.calendars().reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000), "the calendars read");
     MainWindow *window = app.openMainWindow();
     window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
     window->libraryView()->viewModel().showCalendarDestination(
         LibraryViewModel::CalendarDestination::calendar);
     QAbstractButton *button = nullptr;
-    QTest::qWaitFor(
-        [&] {
-            button = window->findChild<QAbstractButton *>(
-                QStringLiteral("calendar.overview.period.") + period);
-            return button && button->isVisible();
-        },
-        20000);
+    shownOrFail(QTest::qWaitFor(
+                    [&] {
+                        button = window->findChild<QAbstractButton *>(
+                            QStringLiteral("calendar.overview.period.") + period);
+                        return button && button->isVisible();
+                    },
+                    20000),
+                "the period button");
     if (button)
         button->click();
     QObject::connect(window, &QObject::destroyed, &app, [&app] {
@@ -306,7 +308,7 @@ QWidget *agendaAcrossMonths(ScreenContext &context, bool month)
          {QStringLiteral("galette"), QStringLiteral("Galette des rois"),
           QStringLiteral("DTSTART:20270106T160000\r\nDTEND:20270106T170000\r\n")}});
     QFuture<void> loaded = app.calendars().reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000), "the calendars read");
     MainWindow *window = app.openMainWindow();
     window->resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
     window->libraryView()->viewModel().windowModel().change(
@@ -367,13 +369,14 @@ QWidget *agendaBesideAnEntry(ScreenContext &context)
     auto *shown = static_cast<MainWindow *>(window);
     shown->libraryView()->viewModel().composeEntry(false);
     // The picture shows the composer once its draft is open.
-    QTest::qWaitFor(
-        [shown] {
-            auto *composer =
-                qobject_cast<JournalComposeView *>(shown->libraryView()->columns()->detailWidget());
-            return composer && composer->model().draftReady();
-        },
-        test::waitLimitMs);
+    shownOrFail(QTest::qWaitFor(
+                    [shown] {
+                        auto *composer = qobject_cast<JournalComposeView *>(
+                            shown->libraryView()->columns()->detailWidget());
+                        return composer && composer->model().draftReady();
+                    },
+                    test::waitLimitMs),
+                "the composer");
     return window;
 }
 

@@ -6,11 +6,11 @@
 #include "app/journal/JournalEntryDetailView.h"
 #include "app/journal/JournalTrashHalf.h"
 #include "app/journal/TrashView.h"
+#include "app/library/LibraryView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/AppLanguageState.h"
-#include "app/services/SyncControl.h"
-#include "app/library/LibraryView.h"
 #include "app/services/LibraryModel.h"
+#include "app/services/SyncControl.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/MainWindow.h"
 #include "core/journal/JournalEntryStore.h"
@@ -131,10 +131,10 @@ QWidget *entryDetailRelations(ScreenContext &context)
     const JournalEntryFile garden = note(QStringLiteral("# Jardin partagé\nLes parcelles du "
                                                         "printemps."),
                                          2);
-    const JournalEntryFile meeting = note(
-        QStringLiteral("# Réunion du conseil de quartier\nOn a parlé du [jardin partagé](") +
-            link(garden) + QStringLiteral(") et des pistes cyclables."),
-        3);
+    const JournalEntryFile meeting =
+        note(QStringLiteral("# Réunion du conseil de quartier\nOn a parlé du [jardin partagé](") +
+                 link(garden) + QStringLiteral(") et des pistes cyclables."),
+             3);
     note(QStringLiteral("# Compte rendu de la longue réunion du conseil de quartier sur les "
                         "jardins partagés, les pistes cyclables et la fête de l’été\nVoir les "
                         "notes de [la réunion](") +
@@ -255,8 +255,7 @@ QWidget *journalTrashAfterSwitch(ScreenContext &context)
     // Once the view is gone: nothing of it is left to follow the language back.
     QObject::connect(
         view, &QObject::destroyed, qApp,
-        [] { AppLanguageState::shared().setLanguage(QStringLiteral("fr")); },
-        Qt::QueuedConnection);
+        [] { AppLanguageState::shared().setLanguage(QStringLiteral("fr")); }, Qt::QueuedConnection);
     return view;
 }
 

@@ -274,30 +274,29 @@ void addConcurrentVersions(ScreenWindow &window)
 
 QWidget *populatedWindow(ScreenContext &context)
 {
-    return openWindow(context, QStringLiteral("populated"), sampleMemos(),
-                      [](ScreenWindow &window) {
-                          addJournal(window);
-                          addConcurrentVersions(window);
-                          const QList<Memo> memos = window.model().model()->memos();
-                          if (memos.isEmpty())
-                              return;
-                          // A page citing the memo shown: the memo lists it.
-                          const MemoID shown = memos.constFirst().metadata.id;
-                          writeDocument(window.environment(), JournalDocument::Kind::page,
-                                        QStringLiteral("# Menus de la semaine\n\nRéécouter "
-                                                       "[le mémo](%1).")
-                                            .arg(JournalMemoLink::url(shown)),
-                                        window.environment().clock()->now().addDays(-3));
-                          window.model().model()->reload();
-                          waitFor([&] {
-                              for (const JournalSummary &note :
-                                   window.environment().searchNotes(QString()))
-                                  if (note.memoTargets.contains(shown))
-                                      return true;
-                              return false;
-                          });
-                          window.model().openMemo(memos.constFirst());
-                      });
+    return openWindow(
+        context, QStringLiteral("populated"), sampleMemos(), [](ScreenWindow &window) {
+            addJournal(window);
+            addConcurrentVersions(window);
+            const QList<Memo> memos = window.model().model()->memos();
+            if (memos.isEmpty())
+                return;
+            // A page citing the memo shown: the memo lists it.
+            const MemoID shown = memos.constFirst().metadata.id;
+            writeDocument(window.environment(), JournalDocument::Kind::page,
+                          QStringLiteral("# Menus de la semaine\n\nRéécouter "
+                                         "[le mémo](%1).")
+                              .arg(JournalMemoLink::url(shown)),
+                          window.environment().clock()->now().addDays(-3));
+            window.model().model()->reload();
+            waitFor([&] {
+                for (const JournalSummary &note : window.environment().searchNotes(QString()))
+                    if (note.memoTargets.contains(shown))
+                        return true;
+                return false;
+            });
+            window.model().openMemo(memos.constFirst());
+        });
 }
 
 QWidget *pageWindow(ScreenContext &context)
@@ -428,7 +427,7 @@ QWidget *windowWithMenu(MainWindow *window, const QString &button)
     QMenu *menu = opener->menu();
     menu->popup(
         opener->mapToGlobal(QPoint(opener->width() - menu->sizeHint().width(), opener->height())));
-    QTest::qWaitForWindowExposed(menu);
+    shownOrFail(QTest::qWaitForWindowExposed(menu), "its menu");
     // The menu fills itself as it opens: its right edge goes under the button's once its size is
     // known.
     menu->move(opener->mapToGlobal(QPoint(opener->width() - menu->width(), opener->height())));

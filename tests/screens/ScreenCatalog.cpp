@@ -26,7 +26,7 @@ Screen switchedLive(const Screen &screen, const char *key, const QString &first,
                 QWidget *widget = build(context);
                 widget->resize(size);
                 widget->show();
-                QTest::qWaitForWindowExposed(widget->window());
+                shownOrFail(QTest::qWaitForWindowExposed(widget->window()), "its window");
                 AppSettings::shared().setValue(setting, shown);
                 return widget;
             }};
@@ -95,9 +95,15 @@ QList<Screen> allScreens()
     return screens;
 }
 
+void shownOrFail(bool shown, const char *what)
+{
+    if (!shown)
+        qFatal("The screen never showed %s", what);
+}
+
 QWidget *pictureWithMenu(QWidget *window, QMenu *menu)
 {
-    QTest::qWaitForWindowExposed(menu);
+    shownOrFail(QTest::qWaitForWindowExposed(menu), "its menu");
     QCoreApplication::processEvents();
     QPixmap picture = window->grab();
     QPainter painter(&picture);

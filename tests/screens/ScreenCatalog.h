@@ -69,5 +69,9 @@ template <typename Sender, typename Signal> void waitFor(Sender *sender, Signal 
     loop.exec();
 }
 
+// Stops the renderer when what a screen waits for never comes: a picture of another state than
+// the one it names would be taken for it.
+void shownOrFail(bool shown, const char *what);
+
 } // namespace screens
 } // namespace brivalen

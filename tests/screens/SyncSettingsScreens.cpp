@@ -137,14 +137,15 @@ public:
     SyncController &start()
     {
         m_sync = std::make_unique<SyncController>(m_services);
-        QTest::qWaitFor([this] { return !m_sync->isReadingPassword(); }, 10000);
+        shownOrFail(QTest::qWaitFor([this] { return !m_sync->isReadingPassword(); }, 10000),
+                    "the password read");
         return *m_sync;
     }
 
     void runOnce()
     {
         m_sync->sync(SyncJournalEntry::Trigger::manual);
-        QTest::qWaitFor([&] { return !m_sync->isBusy(); }, 20000);
+        shownOrFail(QTest::qWaitFor([&] { return !m_sync->isBusy(); }, 20000), "the sync at rest");
         QCoreApplication::processEvents();
     }
 
@@ -249,7 +250,7 @@ QWidget *checked(ScreenContext &context)
     SyncController &sync = host->start();
     bool done = false;
     sync.checkIntegrity(false, SyncJournalEntry::Trigger::integrityCheck, [&] { done = true; });
-    QTest::qWaitFor([&] { return done; }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return done; }, 20000), "the run ended");
     auto *view = new SyncSettingsView(sync, memos);
     host->show(view);
     if (auto *toggle = view->findChild<QToolButton *>(QStringLiteral("sync.integrity")))
@@ -286,7 +287,8 @@ QWidget *progress(ScreenContext &context)
     host->pair(QDateTime::currentDateTimeUtc().addDays(-1));
     SyncController &sync = host->start();
     sync.sync(SyncJournalEntry::Trigger::manual);
-    QTest::qWaitFor([&] { return sync.runProgress(memos).done > 0; }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return sync.runProgress(memos).done > 0; }, 20000),
+                "the run under way");
     host->show(new SyncSettingsView(sync, memos));
     return host;
 }
@@ -307,7 +309,7 @@ QWidget *overviewChecked(ScreenContext &context)
     SyncController &sync = host->start();
     bool done = false;
     sync.checkIntegrity(false, SyncJournalEntry::Trigger::integrityCheck, [&] { done = true; });
-    QTest::qWaitFor([&] { return done; }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return done; }, 20000), "the run ended");
     auto *view = new VaultOverviewView(host->environment(), sync);
     host->show(view);
     if (!view->figures())

@@ -79,7 +79,7 @@ void seedReminders(BrivalenApp &app, QWidget *window)
     cache.collections = {{tasks, objects, {}}};
     CalendarCacheStore(environment.layout()).save(cache);
     QFuture<void> loaded = app.calendars().reload();
-    QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000);
+    shownOrFail(QTest::qWaitFor([&] { return loaded.isFinished(); }, 20000), "the vault read");
     QObject::connect(window, &QObject::destroyed, &app, [&app] {
         QTimer::singleShot(0, &app, [&app] {
             CalendarSettingsStore(app.environment().layout()).save(CalendarSettings{});
@@ -96,7 +96,9 @@ MainWindow *destinationInWindow(ScreenContext &context,
     window->resize(firstSize);
     seedReminders(context.app, window);
     LibraryViewModel &model = window->libraryView()->viewModel();
-    QTest::qWaitFor([&] { return model.model() && !model.model()->isLoading(); }, 20000);
+    shownOrFail(
+        QTest::qWaitFor([&] { return model.model() && !model.model()->isLoading(); }, 20000),
+        "the library loaded");
     model.showCalendarDestination(destination);
     QCoreApplication::processEvents();
     return window;
@@ -118,18 +120,19 @@ QWidget *weekSwitchedLive(ScreenContext &context)
                                             : QStringLiteral("system"));
     MainWindow *window =
         destinationInWindow(context, LibraryViewModel::CalendarDestination::calendar);
-    QTest::qWaitFor(
-        [&] {
-            auto *week = window->findChild<QAbstractButton *>(
-                QStringLiteral("calendar.overview.period.week"));
-            return week && week->isVisible();
-        },
-        20000);
+    shownOrFail(QTest::qWaitFor(
+                    [&] {
+                        auto *week = window->findChild<QAbstractButton *>(
+                            QStringLiteral("calendar.overview.period.week"));
+                        return week && week->isVisible();
+                    },
+                    20000),
+                "the week button");
     if (auto *week =
             window->findChild<QAbstractButton *>(QStringLiteral("calendar.overview.period.week")))
         week->click();
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    shownOrFail(QTest::qWaitForWindowExposed(window), "its window");
     AppSettings::shared().setValue(key, shown);
     QCoreApplication::processEvents();
     return window;
@@ -154,16 +157,19 @@ QWidget *entryWithAttachments(ScreenContext &context)
     MainWindow *window = context.app.openMainWindow();
     window->resize(1500, 900);
     LibraryViewModel &model = window->libraryView()->viewModel();
-    QTest::qWaitFor([&] { return model.model() && !model.model()->isLoading(); }, 20000);
+    shownOrFail(
+        QTest::qWaitFor([&] { return model.model() && !model.model()->isLoading(); }, 20000),
+        "the library loaded");
     model.openPage(file);
     JournalComposeView *composer = nullptr;
-    QTest::qWaitFor(
-        [&] {
-            composer = qobject_cast<JournalComposeView *>(
-                window->libraryView()->columns()->detailWidget());
-            return composer && composer->model().draftReady();
-        },
-        20000);
+    shownOrFail(QTest::qWaitFor(
+                    [&] {
+                        composer = qobject_cast<JournalComposeView *>(
+                            window->libraryView()->columns()->detailWidget());
+                        return composer && composer->model().draftReady();
+                    },
+                    20000),
+                "the composer");
     if (composer)
         composer->model().setShowsAttachmentSidebar(true);
     QObject::connect(window, &QObject::destroyed, &context.app, [&context, file] {
@@ -184,12 +190,17 @@ QWidget *pageCard(ScreenContext &context)
     MainWindow *window = context.app.openMainWindow();
     window->resize(firstSize);
     LibraryViewModel &model = window->libraryView()->viewModel();
-    QTest::qWaitFor([&] { return model.model() && !model.model()->isLoading(); }, 20000);
+    shownOrFail(
+        QTest::qWaitFor([&] { return model.model() && !model.model()->isLoading(); }, 20000),
+        "the library loaded");
     LibraryModel &library = *model.model();
     if (!library.journalFiles().contains(file)) {
         library.reload();
-        QTest::qWaitFor(
-            [&] { return !library.isLoading() && library.journalFiles().contains(file); }, 20000);
+        shownOrFail(
+            QTest::qWaitFor(
+                [&] { return !library.isLoading() && library.journalFiles().contains(file); },
+                20000),
+            "the page in the journal");
     }
     model.windowModel().change([](LibraryViewState &state, LibraryModel *library) {
         state.selectSidebarItem(SidebarItem::allNotes(), library);

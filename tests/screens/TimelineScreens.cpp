@@ -286,7 +286,7 @@ laidOutColumns(ScreenContext &context,
     auto *laid = static_cast<LibraryColumns *>(columns(context, true, setUp));
     laid->resize(1150, 780);
     laid->show();
-    QTest::qWaitForWindowExposed(laid);
+    shownOrFail(QTest::qWaitForWindowExposed(laid), "its window");
     QCoreApplication::processEvents();
     return laid;
 }

@@ -119,7 +119,7 @@ QWidget *workspaceList(ScreenContext &context)
     view->findChild<QLineEdit *>(QStringLiteral("journal.knowledge.workspace.search"))
         ->setText(QStringLiteral("tomates"));
     // The search runs on the pool: the picture shows its results.
-    test::waitForIdlePool();
+    shownOrFail(test::waitForIdlePool(), "the pooled work ended");
     return view;
 }
 
@@ -187,7 +187,9 @@ QWidget *sourcePreview(ScreenContext &context)
         QStringLiteral("la bibliothèque ouvrira le samedi"),
         [](const QString &, const JournalKnowledge &) { return done(); },
         JournalSourcePreview::Services{});
-    QTest::qWaitFor([view] { return view->isLoaded() || view->isUnavailable(); }, 20000);
+    shownOrFail(
+        QTest::qWaitFor([view] { return view->isLoaded() || view->isUnavailable(); }, 20000),
+        "the view loaded");
     return view;
 }
 
@@ -199,7 +201,9 @@ JournalSourcePreview *openedSource(ScreenContext &context, const JournalSourceLi
         context.app.environment(), link, std::move(excerpt),
         [](const QString &, const JournalKnowledge &) { return done(); },
         JournalSourcePreview::Services{});
-    QTest::qWaitFor([view] { return view->isLoaded() || view->isUnavailable(); }, 20000);
+    shownOrFail(
+        QTest::qWaitFor([view] { return view->isLoaded() || view->isUnavailable(); }, 20000),
+        "the view loaded");
     return view;
 }
 
@@ -233,13 +237,12 @@ QWidget *sourcePreviewPDF(ScreenContext &context)
     fields.id = QUuid::createUuid();
     fields.createdAt = utc(2025, 3, 10, 9);
     fields.text = QStringLiteral("Article à lire");
-    fields.attachments =
-        QList<JournalAttachment>{{attachment, QStringLiteral("pages.pdf"), pdf}};
+    fields.attachments = QList<JournalAttachment>{{attachment, QStringLiteral("pages.pdf"), pdf}};
     const JournalEntryFile file = context.app.environment().journalStore().createEntry(fields);
     const JournalSourceLink link{file, JournalSourceLink::Attachment{attachment, 1}};
-    JournalSummary annotation = note(QStringLiteral("Annotation PDF"),
-                                     QStringLiteral("Les deux premières lignes, à relire."),
-                                     std::nullopt, 11);
+    JournalSummary annotation =
+        note(QStringLiteral("Annotation PDF"),
+             QStringLiteral("Les deux premières lignes, à relire."), std::nullopt, 11);
     annotation.knowledge = JournalKnowledge();
     annotation.knowledge->pdfMarkup = JournalPDFMarkup{
         link.url(),
@@ -251,7 +254,8 @@ QWidget *sourcePreviewPDF(ScreenContext &context)
     view->resize(900, 700);
     view->show();
     if (auto *pane = view->findChild<JournalPDFMarkupView *>()) {
-        QTest::qWaitFor([pane] { return pane->isLoaded() && pane->digest(); }, 20000);
+        shownOrFail(QTest::qWaitFor([pane] { return pane->isLoaded() && pane->digest(); }, 20000),
+                    "the pane loaded");
         if (JournalPDFDocument *document = pane->documentView();
             document && !document->renderedPages())
             waitFor(document, &JournalPDFDocument::pageRendered);
@@ -266,8 +270,8 @@ QWidget *cardEditor(ScreenContext &context)
     card.id = QUuid::createUuid();
     card.text = QStringLiteral("Appeler le déménageur avant vendredi");
     card.color = JournalBoard::allColors()[1];
-    return new JournalBoardCardEditor(card, [](const JournalBoard::Card &) {},
-                                      context.app.environment());
+    return new JournalBoardCardEditor(
+        card, [](const JournalBoard::Card &) {}, context.app.environment());
 }
 
 // The section of the tasks of the calendar servers, over the application's calendars.

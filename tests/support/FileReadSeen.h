@@ -30,7 +30,7 @@ public:
     FileReadSeen &operator=(const FileReadSeen &) = delete;
 
     // Runs the event loop until the file has been read; false if it never is.
-    bool waitForRead() const
+    [[nodiscard]] bool waitForRead() const
     {
         return waitFor([this] { return m_seen->load(); });
     }

@@ -16,6 +16,8 @@ namespace {
 
 // How long the bus and the daemons are given to come up and answer: what a loaded machine needs.
 constexpr int startMilliseconds = waitLimitMs;
+// The interface of the signals by which hasSeenCall knows the monitor has caught up.
+constexpr char markerInterface[] = "eu.orvask.brivalen.Test";
 // The keyring's own password; it protects only the test's throwaway keyring.
 constexpr char unlockPassword[] = "brivalen-test-keyring";
 
@@ -241,7 +243,9 @@ bool KeyringSession::watchCalls()
     m_monitor.start(
         QStringLiteral("dbus-monitor"),
         {QStringLiteral("--address"), m_address,
-         QStringLiteral("type='method_call',interface='org.freedesktop.Secret.Service'")});
+         QStringLiteral("type='method_call',interface='org.freedesktop.Secret.Service'"),
+         QStringLiteral("type='signal',interface='") + QLatin1String(markerInterface) +
+             QLatin1Char('\'')});
     if (!m_monitor.waitForStarted(startMilliseconds)) {
         m_error = QStringLiteral("dbus-monitor does not start: ") + m_monitor.errorString();
         return false;
@@ -270,6 +274,49 @@ bool KeyringSession::waitForCall(const QString &method)
         m_seen += m_monitor.readAllStandardOutput();
     }
     return m_seen.contains(member);
+}
+
+bool KeyringSession::seeEveryCallMade()
+{
+    // A signal of our own sent now reaches the monitor after every message the bus took before
+    // it: once it is seen, so is every call already made.
+    const QByteArray marker = "Marker" + QByteArray::number(++m_markers);
+    QProcess send;
+    send.setProcessEnvironment(environment());
+    send.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--bus=") + m_address, QStringLiteral("--type=signal"),
+                QStringLiteral("/eu/orvask/brivalen/Test"),
+                QLatin1String(markerInterface) + QLatin1Char('.') + QString::fromLatin1(marker)});
+    if (!send.waitForFinished(startMilliseconds) || send.exitStatus() != QProcess::NormalExit ||
+        send.exitCode() != 0) {
+        m_error = QStringLiteral("dbus-send cannot send the marker: ") +
+                  QString::fromUtf8(send.readAllStandardError());
+        return false;
+    }
+    const QByteArray markerMember = "member=" + marker;
+    const QDeadlineTimer deadline(startMilliseconds);
+    while (!m_seen.contains(markerMember) && !deadline.hasExpired() &&
+           m_monitor.state() == QProcess::Running) {
+        m_monitor.waitForReadyRead(200);
+        m_seen += m_monitor.readAllStandardOutput();
+    }
+    if (!m_seen.contains(markerMember)) {
+        m_error = QStringLiteral("dbus-monitor never saw the marker");
+        return false;
+    }
+    return true;
+}
+
+bool KeyringSession::hasSeenCall(const QString &method)
+{
+    return seeEveryCallMade() && m_seen.contains("member=" + method.toUtf8());
+}
+
+int KeyringSession::callCount(const QString &method)
+{
+    if (!seeEveryCallMade())
+        return -1;
+    return int(m_seen.count("member=" + method.toUtf8() + '\n'));
 }
 
 std::optional<QByteArray> KeyringSession::dbusSend(const QStringList &arguments)

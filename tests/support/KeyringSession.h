@@ -64,9 +64,18 @@ public:
     // with the reason in error(), when it cannot.
     bool watchCalls();
     // Waits until a call of that method has been seen since watchCalls(); false when none came.
-    bool waitForCall(const QString &method);
+    [[nodiscard]] bool waitForCall(const QString &method);
+    // Whether a call of that method made before this one (by work that has ended) has reached
+    // the bus since watchCalls(): false at once when none did, without waiting for one to come.
+    [[nodiscard]] bool hasSeenCall(const QString &method);
+    // The calls of that method seen since watchCalls(), every call made before this one
+    // included; -1 when the bus cannot be followed to this point (the reason in error()).
+    [[nodiscard]] int callCount(const QString &method);
 
 private:
+    // Follows the bus until every call made before this one is seen; false, with the reason in
+    // error(), when it cannot.
+    bool seeEveryCallMade();
     bool startBus();
     bool waitForSecretService();
     // A method call on this bus: its printed reply, or absent with the reason in error().
@@ -79,6 +88,7 @@ private:
     QProcess m_daemon;
     QProcess m_monitor;
     QByteArray m_seen;
+    int m_markers = 0;
     QString m_address;
     QString m_error;
     std::optional<QByteArray> m_savedAddress;

@@ -29,7 +29,7 @@ public:
     // Plays a file into the null sink (paplay), in the background, optionally in a loop.
     void play(const QString &path);
     // Waits for the playback to end, the event loop running; false if it never ends.
-    bool waitForPlayback(int milliseconds = waitLimitMs);
+    [[nodiscard]] bool waitForPlayback(int milliseconds = waitLimitMs);
 
 private:
     QProcess m_player;

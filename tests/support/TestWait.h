@@ -14,27 +14,27 @@
 namespace brivalen::test {
 
 // Runs the event loop until the condition holds; false if it never does.
-template <typename Condition> bool waitFor(Condition &&condition)
+template <typename Condition> [[nodiscard]] bool waitFor(Condition &&condition)
 {
     return QTest::qWaitFor(std::forward<Condition>(condition), waitLimitMs);
 }
 
 // Runs the event loop until the future has finished, whether with a result or an error; false if
 // it never does.
-template <typename T> bool waitForFuture(const QFuture<T> &future)
+template <typename T> [[nodiscard]] bool waitForFuture(const QFuture<T> &future)
 {
     return waitFor([&] { return future.isFinished(); });
 }
 
 // Waits for the spy's next signal; false if it never comes.
-inline bool waitForSignal(QSignalSpy &spy)
+[[nodiscard]] inline bool waitForSignal(QSignalSpy &spy)
 {
     return spy.wait(waitLimitMs);
 }
 
 // Runs the event loop until no work is left in the work pool, then delivers what that work
 // posted to the main thread; false if the pool never empties.
-inline bool waitForIdlePool()
+[[nodiscard]] inline bool waitForIdlePool()
 {
     if (!waitFor([] { return workPool().activeThreadCount() == 0; }))
         return false;

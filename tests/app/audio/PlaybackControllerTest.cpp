@@ -82,7 +82,7 @@ TEST_F(PlaybackControllerTest, anotherMemoReplacesTheFirstAndAMissingFileIsRepor
     const Memo missing = memo(QStringLiteral("gone.m4a"), 0, 3000);
     m_playback.play(first);
     m_playback.toggle(missing);
-    brivalen::test::waitFor([&] { return !m_playback.errorMessage().isEmpty(); });
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return !m_playback.errorMessage().isEmpty(); }));
     EXPECT_TRUE(m_playback.errorMessage().startsWith(QStringLiteral("Lecture interrompue : ")))
         << m_playback.errorMessage().toStdString();
     EXPECT_FALSE(m_playback.currentID());

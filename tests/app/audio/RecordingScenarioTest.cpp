@@ -48,7 +48,7 @@ TEST(RecordingScenarioTest, aSpokenSentenceIsRecordedAndFinalisedIntoAMemo)
     ASSERT_TRUE(started) << error.toStdString();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return recorder.elapsed() > 0; }));
     server.play(speech);
-    server.waitForPlayback();
+    EXPECT_TRUE(server.waitForPlayback());
     const double playedUntil = double(sinceStart.elapsed()) / 1000.0;
     ASSERT_TRUE(brivalen::test::waitFor([&] { return recorder.elapsed() >= playedUntil; }))
         << recorder.elapsed() << " s recorded of " << playedUntil;

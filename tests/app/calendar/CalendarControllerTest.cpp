@@ -164,7 +164,8 @@ TEST_F(CalendarControllerTest, ChangesMadeWhileTheFilesAreReadAreKept)
     ASSERT_TRUE(
         brivalen::test::waitFor([&] { return m_script->arrivedAtGate.available() == requests; }));
     const QFuture<void> reloaded = m_controller->reload();
-    ASSERT_TRUE(atQueue.tryAcquire(1, brivalen::test::waitLimitMs))
+    // A few small files: the reading has no reason to take long.
+    ASSERT_TRUE(atQueue.tryAcquire(1, brivalen::test::shortWaitLimitMs))
         << "the files are read behind the requests to the servers";
     const QString path = m_controller->create(eventDraft("Réunion", at(11, 9), at(11, 10)),
                                               CalendarObject::Kind::event, work.id);
@@ -490,6 +491,58 @@ TEST_F(CalendarControllerTest, JournalTasksBecomeServerToDosOnceAndTheirLinksAre
     ASSERT_TRUE(pulled.knowledge.has_value());
     EXPECT_EQ(pulled.knowledge->status, JournalKnowledgeStatus::done);
     EXPECT_EQ(m_script->requests(Method::put).size(), 1);
+}
+
+// The journal's tasks are read and planned from the disk: slow servers that hold every request
+// the controller may have under way at once, and one more waiting for its turn, keep only the
+// sending of what was planned waiting.
+TEST_F(CalendarControllerTest, JournalTasksArePlannedWhileSlowServersHoldEveryRequest)
+{
+    addTaskEntryAndTaskList();
+    const int requests = m_controller->networkThreadCount();
+    ASSERT_GE(requests, 1);
+    const QString slowServer = QStringLiteral("calendrier.example");
+    m_script->holdEvery = [slowServer](const HTTPRequest &request) {
+        return request.url.host() == slowServer;
+    };
+    // The task list's reading is held until every other request is under way.
+    m_script->hold = Method::report;
+    struct LetGo {
+        test::ScriptedHTTPClient::Script &script;
+        ~LetGo()
+        {
+            script.openGate();
+            script.released.release(1000);
+        }
+    } letGo{*m_script};
+    const QFuture<void> refreshed = m_controller->refresh();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_script->arrived.available() == 1; }));
+    QList<QFuture<QList<CalDAVCollection>>> checks;
+    for (int request = 0; request < requests; ++request)
+        checks.append(m_controller->checkAccount(QStringLiteral("https://") + slowServer,
+                                                 QStringLiteral("moi"), QStringLiteral("secret")));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return m_script->arrivedAtGate.available() == requests - 1; }));
+    m_script->arrived.acquire();
+    m_script->released.release();
+    // The reading's thread goes to the check waiting for one.
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return m_script->arrivedAtGate.available() == requests; }));
+
+    // A few small files: the planning has no reason to take long.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_controller->outbox().writes.size() == 1; },
+                                brivalen::test::shortWaitLimitMs))
+        << "the journal's tasks are planned behind the requests to the servers";
+    EXPECT_TRUE(m_script->requests(Method::put).isEmpty());
+
+    m_script->openGate();
+    ASSERT_NO_FATAL_FAILURE(wait(refreshed));
+    EXPECT_EQ(m_script->requests(Method::put).size(), 1);
+    EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return std::all_of(checks.cbegin(), checks.cend(),
+                           [](const auto &check) { return check.isFinished(); });
+    }));
 }
 
 TEST_F(CalendarControllerTest, ATaskEditedInTheJournalAndOnTheServerAtOnceBranches)

@@ -40,16 +40,18 @@ protected:
         account.discovered = {work};
         account.readPaths = {work.path};
         account.eventWritePath = work.path;
-        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, QStringLiteral("mot-de-passe"))));
+        EXPECT_TRUE(brivalen::test::waitForFuture(
+            m_controller->addAccount(account, QStringLiteral("mot-de-passe"))));
         return account;
     }
 
-    // Quits as the application does; false if the quit never finishes.
+    // Quits as the application does; false if the quit has not finished well after the two
+    // seconds it aims at (a request that was not stopped keeps it waiting).
     bool quit()
     {
         QSignalSpy finished(&m_environment->shutdown(), &AppShutdown::finished);
         m_environment->shutdown().begin();
-        return waitFor([&] { return finished.count() == 1; });
+        return QTest::qWaitFor([&] { return finished.count() == 1; }, shortWaitLimitMs);
     }
 
     template <typename T> static bool endedCancelled(QFuture<T> future)

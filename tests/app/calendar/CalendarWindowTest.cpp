@@ -49,10 +49,10 @@ protected:
     template <typename T> T *shown(const QString &name)
     {
         T *found = nullptr;
-        brivalen::test::waitFor([&] {
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
             found = m_window->findChild<T *>(name);
             return found && found->isVisible();
-        });
+        }));
         return found;
     }
 
@@ -200,9 +200,8 @@ TEST_F(CalendarWindowTest, TheAgendaMarksEveryDayItShowsAcrossAMonthsEnd)
     };
     for (const QDate &selected : {QDate(2026, 12, 31), QDate(2027, 1, 1)}) {
         SCOPED_TRACE(selected.toString(Qt::ISODate).toStdString());
-        model().update([&](LibraryViewModel::State &state) {
-            state.selectDay(selected.startOfDay());
-        });
+        model().update(
+            [&](LibraryViewModel::State &state) { state.selectDay(selected.startOfDay()); });
         // The week strip, Monday 28 December to Sunday 3 January.
         QHash<QDate, bool> strip;
         ASSERT_TRUE(brivalen::test::waitFor([&] {
@@ -216,9 +215,8 @@ TEST_F(CalendarWindowTest, TheAgendaMarksEveryDayItShowsAcrossAMonthsEnd)
     click(QStringLiteral("journal.calendar.toggle"));
     for (const QDate &selected : {QDate(2027, 1, 1), QDate(2026, 12, 31)}) {
         SCOPED_TRACE(selected.toString(Qt::ISODate).toStdString());
-        model().update([&](LibraryViewModel::State &state) {
-            state.selectDay(selected.startOfDay());
-        });
+        model().update(
+            [&](LibraryViewModel::State &state) { state.selectDay(selected.startOfDay()); });
         QHash<QDate, bool> grid;
         ASSERT_TRUE(brivalen::test::waitFor([&] {
             QCoreApplication::processEvents();
@@ -236,9 +234,8 @@ TEST_F(CalendarWindowTest, TheAgendaHeaderKeepsItsPlaceFromDayToDay)
 {
     seedCalendars({});
     clickSidebar(SidebarItem::agenda());
-    model().update([](LibraryViewModel::State &state) {
-        state.selectDay(QDate(2026, 12, 15).startOfDay());
-    });
+    model().update(
+        [](LibraryViewModel::State &state) { state.selectDay(QDate(2026, 12, 15).startOfDay()); });
     auto *date = shown<QLabel>(QStringLiteral("journal.calendar.selected_date"));
     auto *page = shown<QPushButton>(QStringLiteral("journal.calendar.open"));
     ASSERT_TRUE(date && page);
@@ -291,9 +288,8 @@ TEST_F(CalendarWindowTest, TheAgendaHeaderKeepsItsPlaceFromDayToDay)
     sizes[other] -= 700 - header->width();
     splitter->setSizes(sizes);
     click(QStringLiteral("journal.calendar.toggle"));
-    model().update([](LibraryViewModel::State &state) {
-        state.selectDay(QDate(2027, 5, 15).startOfDay());
-    });
+    model().update(
+        [](LibraryViewModel::State &state) { state.selectDay(QDate(2027, 5, 15).startOfDay()); });
     QCoreApplication::processEvents();
     auto *next = shown<QToolButton>(QStringLiteral("journal.calendar.next"));
     ASSERT_TRUE(next);

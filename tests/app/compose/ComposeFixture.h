@@ -99,7 +99,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return model.draftReady() || model.errorMessage(); }));
     }
 
-    static bool waitFor(const std::function<bool()> &condition)
+    [[nodiscard]] static bool waitFor(const std::function<bool()> &condition)
     {
         return brivalen::test::waitFor(condition);
     }

@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(brivalen::test::waitFor([&] { return done; }));
     }
 
-    bool waitForStatus(Status status)
+    [[nodiscard]] bool waitForStatus(Status status)
     {
         return brivalen::test::waitFor([&] { return m_session.status() == status; });
     }

@@ -77,7 +77,7 @@ protected:
         s_view = new JournalMarkdownView;
         s_view->resize(600, 400);
         s_view->show();
-        (void)QTest::qWaitForWindowExposed(s_view);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_view));
     }
 
     static void TearDownTestSuite()

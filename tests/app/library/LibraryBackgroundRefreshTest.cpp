@@ -8,9 +8,11 @@
 #include "tests/support/LockHeldOnPool.h"
 #include "tests/support/TestWait.h"
 
+#include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -47,6 +49,21 @@ protected:
              {}});
         return summarised;
     }
+};
+
+// The pool with fewer threads until the end of the scope: it gets them back however the case
+// ends.
+struct ShrunkPool {
+    QThreadPool &pool;
+    const int threads = pool.maxThreadCount();
+    ShrunkPool(QThreadPool &shrunk, int fewer)
+        : pool(shrunk)
+    {
+        pool.setMaxThreadCount(fewer);
+    }
+    ~ShrunkPool() { pool.setMaxThreadCount(threads); }
+    ShrunkPool(const ShrunkPool &) = delete;
+    ShrunkPool &operator=(const ShrunkPool &) = delete;
 };
 
 // A summary build that holds until the test lets it go.
@@ -261,17 +278,7 @@ TEST_F(LibraryBackgroundRefreshTest, TheFirstSummariesGoBeforeWorkQueuedEarlier)
     ASSERT_EQ(files.size(), 1);
     QThreadPool &pool = workPool();
     ASSERT_TRUE(brivalen::test::waitFor([&] { return pool.activeThreadCount() == 0; }));
-    // The pool gets its threads back however the case ends.
-    struct Shrunk {
-        QThreadPool &pool;
-        const int threads = pool.maxThreadCount();
-        explicit Shrunk(QThreadPool &shrunk)
-            : pool(shrunk)
-        {
-            pool.setMaxThreadCount(1);
-        }
-        ~Shrunk() { pool.setMaxThreadCount(threads); }
-    } shrunk(pool);
+    const ShrunkPool shrunk(pool, 1);
     std::mutex mutex;
     QStringList order;
     const auto note = [&](const QString &what) {
@@ -293,10 +300,69 @@ TEST_F(LibraryBackgroundRefreshTest, TheFirstSummariesGoBeforeWorkQueuedEarlier)
             },
             [] { return false; });
     held.release();
-    ASSERT_TRUE(
-        brivalen::test::waitFor([&] { return other.isFinished() && stage.isFinished(); }));
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return other.isFinished() && stage.isFinished(); }));
     EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(), "summaries other");
     EXPECT_EQ(stage.result().summaries.size(), 1);
+}
+
+// A large journal's first summaries are spread over the pool in pieces: the pieces too go before
+// work queued earlier. The pool has two threads, both held while the other work and the stage
+// are queued; the stage begins on the first let go, and its first piece waits there until the
+// second, let go, has taken what comes next in the queue.
+TEST_F(LibraryBackgroundRefreshTest, ThePiecesOfTheFirstSummariesGoBeforeWorkQueuedEarlier)
+{
+    // Enough entries for several pieces; never read, the summaries are made here.
+    QList<JournalEntryFile> files;
+    for (int i = 0; i < 200; ++i) {
+        JournalEntryFile file;
+        file.id = QUuid::createUuid();
+        file.filename = file.id.toString(QUuid::WithoutBraces) + QStringLiteral(".md");
+        files.append(file);
+    }
+    QThreadPool &pool = workPool();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return pool.activeThreadCount() == 0; }));
+    const ShrunkPool shrunk(pool, 2);
+    std::mutex mutex;
+    std::condition_variable noted;
+    QStringList order;
+    const auto note = [&](const QString &what) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        order.append(what);
+        noted.notify_all();
+    };
+    std::atomic<Qt::HANDLE> stageThread = nullptr;
+    QSemaphore stageBegun;
+
+    const auto hold = [](const std::function<void()> &whileHeld) { whileHeld(); };
+    test::HeldOnPool first(hold);
+    ASSERT_TRUE(first.isHeld());
+    test::HeldOnPool second(hold);
+    ASSERT_TRUE(second.isHeld());
+    const QFuture<void> other = QtConcurrent::run(&pool, [&] { note(QStringLiteral("other")); });
+    const QFuture<LibraryBackgroundRefresh::SummaryStage> stage =
+        LibraryBackgroundRefresh::startSummaryStage(
+            {}, files,
+            [&](const QList<JournalEntryFile> &, bool, const CancellationCheck &) {
+                Qt::HANDLE expected = nullptr;
+                if (stageThread.compare_exchange_strong(expected, QThread::currentThreadId())) {
+                    // The first piece, on the stage's own thread.
+                    stageBegun.release();
+                    std::unique_lock<std::mutex> lock(mutex);
+                    noted.wait(lock, [&] { return !order.isEmpty(); });
+                } else if (QThread::currentThreadId() != stageThread.load()) {
+                    note(QStringLiteral("piece"));
+                }
+                return QList<JournalSummary>();
+            },
+            [] { return false; });
+    // The stage goes first to the thread let go, and queues its pieces there.
+    first.release();
+    ASSERT_TRUE(stageBegun.tryAcquire(1, brivalen::test::waitLimitMs));
+    second.release();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return other.isFinished() && stage.isFinished(); }));
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(order.constFirst().toStdString(), "piece")
+        << order.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "app/library/LibrarySheets.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/journal/JournalEntryDetailView.h"
+#include "app/kit/FormattedByteCount.h"
 #include "app/library/JournalDraftRow.h"
 #include "app/library/JournalOverviewCards.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/LibraryWindowModel.h"
-#include "app/kit/FormattedByteCount.h"
 #include "app/library/MemoDetailView.h"
 #include "app/services/AppEnvironment.h"
 #include "app/shell/BrivalenCommands.h"
@@ -130,7 +130,7 @@ TEST_F(LibrarySheetsTest, TheFileChooserNamesKindsAndDatesInTheApplicationsLangu
     const QFontMetrics metrics(list->font());
     QStringList cut;
     // Once the folder is read.
-    brivalen::test::waitFor([&] {
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
         cut.clear();
         for (const QModelIndex &shown : {row, sound})
             for (int column = 0; column < 4; ++column) {
@@ -139,7 +139,7 @@ TEST_F(LibrarySheetsTest, TheFileChooserNamesKindsAndDatesInTheApplicationsLangu
                     cut << text;
             }
         return cut.isEmpty();
-    });
+    }));
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
     chooser->reject();
 }

@@ -19,7 +19,7 @@ inline bool appPoolsIdle()
 
 // Runs the event loop until both pools are empty, then delivers what their work posted to the
 // main thread; false if they never empty. Once it returns, nothing queued before can still land.
-inline bool waitForAppPoolsIdle()
+[[nodiscard]] inline bool waitForAppPoolsIdle()
 {
     if (!waitFor(appPoolsIdle))
         return false;

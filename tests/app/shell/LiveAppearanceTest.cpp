@@ -299,7 +299,7 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
          [&] {
              m_app->settingsWindow()->close();
              m_window->activateWindow();
-             QTest::qWaitForWindowActive(m_window);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
          },
          {QStringLiteral("settings.category.writing «Écriture»"),
           QStringLiteral("settings.category.appearance «Affichage»")}},
@@ -307,10 +307,10 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
          [&]() -> QWidget * {
              trigger("menu.write");
              QWidget *composer = nullptr;
-             brivalen::test::waitFor([&] {
+             EXPECT_TRUE(brivalen::test::waitFor([&] {
                  composer = qobject_cast<JournalComposeView *>(detail());
                  return composer != nullptr;
-             });
+             }));
              return composer;
          },
          [&] { model().dismissPresentations(); },
@@ -320,10 +320,10 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
          [&]() -> QWidget * {
              model().openMemo(memo);
              QWidget *shown = nullptr;
-             brivalen::test::waitFor([&] {
+             EXPECT_TRUE(brivalen::test::waitFor([&] {
                  shown = qobject_cast<MemoDetailView *>(detail());
                  return shown != nullptr;
-             });
+             }));
              return shown;
          },
          [&] { model().dismissPresentations(); },
@@ -344,10 +344,10 @@ TEST_F(LiveAppearanceTest, EveryViewFollowsASwitchOfAppearance)
          [&]() -> QWidget * {
              trigger("menu.knowledgeWorkspace");
              QDialog *sheet = nullptr;
-             brivalen::test::waitFor([&] {
+             EXPECT_TRUE(brivalen::test::waitFor([&] {
                  sheet = view().presentedSheet(LibraryView::Sheet::knowledge);
                  return sheet != nullptr && sheet->isVisible();
-             });
+             }));
              return sheet;
          },
          [&] {

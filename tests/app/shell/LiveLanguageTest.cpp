@@ -149,7 +149,7 @@ QString differences(const QStringList &live, const QStringList &fresh)
 // English file has no translation for.
 class UntranslatedTexts : public QTranslator {
 public:
-    UntranslatedTexts() { m_english.load(QStringLiteral(":/i18n/brivalen_en.qm")); }
+    UntranslatedTexts() { EXPECT_TRUE(m_english.load(QStringLiteral(":/i18n/brivalen_en.qm"))); }
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation,
                       int n) const override
@@ -186,12 +186,12 @@ struct LanguageWalkState {
 QWidget *shownWidget(const QString &name)
 {
     QWidget *found = nullptr;
-    brivalen::test::waitFor([&] {
+    EXPECT_TRUE(brivalen::test::waitFor([&] {
         for (QWidget *widget : QApplication::allWidgets())
             if (widget->objectName() == name && widget->isVisible())
                 found = widget;
         return found != nullptr;
-    });
+    }));
     return found;
 }
 

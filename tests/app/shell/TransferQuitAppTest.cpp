@@ -1,4 +1,5 @@
 #include "app/audio/ImportView.h"
+#include "app/shell/BrivalenCommands.h"
 #include "app/transfer/VaultExportPresenter.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/support/AudioTools.h"
@@ -6,6 +7,7 @@
 #include "tests/support/MemoStoreLockHeldOnPool.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace brivalen {
 namespace {
@@ -45,7 +47,11 @@ TEST_F(TransferQuitAppTest, CtrlQFromTheImportSheetStopsTheImportWhereItStands)
     EXPECT_TRUE(stop->isEnabled());
     EXPECT_EQ(stop->text(), QStringLiteral("Arrêter l'import"));
 
+    // The shortcut is taken as the key is pressed: a sheet's window that was not lent the command
+    // fails here, not at the wait's limit.
+    QSignalSpy quit(&m_app->menus(), &BrivalenCommands::quitRequested);
     QTest::keyClick(sheet, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(quit.count(), 1) << "Ctrl+Q did not reach the quit from the sheet";
     ASSERT_TRUE(brivalen::test::waitFor([&] { return import.isStopping(); }));
     EXPECT_FALSE(stop->isEnabled());
     held.release();

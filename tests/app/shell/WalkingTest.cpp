@@ -95,13 +95,14 @@ protected:
         model().selectSection(LibraryViewModel::WorkspaceSection::all);
         AppSettings::shared().setValue(QLatin1String(AppSettings::textSize),
                                        QStringLiteral("system"));
-        brivalen::test::waitForAppPoolsIdle();
+        ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
         m_window->activateWindow();
-        QTest::qWaitForWindowActive(m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
         // What waited for the window to be uncovered has run, and what it read has landed, before
         // the next item.
-        brivalen::test::waitFor([&] { return model().actionsWaitingForUnobstructed() == 0; });
-        brivalen::test::waitForAppPoolsIdle();
+        ASSERT_TRUE(
+            brivalen::test::waitFor([&] { return model().actionsWaitingForUnobstructed() == 0; }));
+        ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
     }
 
     // Runs what the user does and waits for a visible change; false when nothing changed. A
@@ -217,7 +218,7 @@ protected:
             if (!sidebar().tree()->selectionModel()->isSelected(index))
                 return;
             model().selectSection(section);
-            brivalen::test::waitForAppPoolsIdle();
+            EXPECT_TRUE(brivalen::test::waitForAppPoolsIdle());
         }
     }
 };
@@ -432,7 +433,7 @@ TEST_F(WalkingTest, EveryItemOfTheTimelineRowMenusDoesSomethingVisible)
             if (!rowTitled(title).isValid()) {
                 add(document.first, title);
                 closeOpened();
-                brivalen::test::waitFor([&] { return rowTitled(title).isValid(); });
+                EXPECT_TRUE(brivalen::test::waitFor([&] { return rowTitled(title).isValid(); }));
             }
             QMenu *menu = openMenu(rowTitled(title));
             QAction *found = menu ? menu->findChild<QAction *>(name) : nullptr;

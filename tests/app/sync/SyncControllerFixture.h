@@ -252,7 +252,8 @@ public:
     }
     static void waitForPassword(SyncController &sync)
     {
-        QTest::qWaitFor([&sync] { return !sync.isReadingPassword(); }, brivalen::test::waitLimitMs);
+        ASSERT_TRUE(brivalen::test::waitFor([&sync] { return !sync.isReadingPassword(); }))
+            << "the password was never read from the keyring";
     }
 
     static NextcloudCredentials credentials(const QString &server = "https://cloud.example.org",

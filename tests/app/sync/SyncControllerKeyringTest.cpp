@@ -45,7 +45,7 @@ TEST_F(SyncControllerKeyringTest, AKeyringLockedAtStartIsSaidLockedNotAPairingTo
               "L'appairage n'a pas pu être relu : Le trousseau du système est verrouillé. "
               "Déverrouillez-le (en ouvrant votre session ou dans le gestionnaire de mots de "
               "passe), puis réessayez.");
-    EXPECT_TRUE(session.waitForCall("Unlock"));
+    EXPECT_TRUE(session.hasSeenCall("Unlock")) << session.error().toStdString();
 
     // Unlocked, the next start finds the pairing whole.
     controller.reset();

@@ -127,7 +127,7 @@ protected:
             };
         m_sync = std::make_unique<SyncController>(std::move(services));
         // Started once the password read at start has come from the keyring.
-        brivalen::test::waitFor([&] { return !m_sync->isReadingPassword(); });
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return !m_sync->isReadingPassword(); }));
         return *m_sync;
     }
 

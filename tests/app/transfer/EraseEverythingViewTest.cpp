@@ -135,10 +135,10 @@ protected:
     static QMessageBox *waitForRefusal(EraseEverythingView &view)
     {
         QMessageBox *alert = nullptr;
-        brivalen::test::waitFor([&] {
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
             alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
             return alert && alert->isVisible();
-        });
+        }));
         return alert && alert->isVisible() ? alert : nullptr;
     }
 

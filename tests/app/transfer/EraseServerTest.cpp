@@ -167,10 +167,10 @@ protected:
 
         if (!row.refusal.isEmpty()) {
             QMessageBox *alert = nullptr;
-            brivalen::test::waitFor([&] {
+            EXPECT_TRUE(brivalen::test::waitFor([&] {
                 alert = view ? view->findChild<QMessageBox *>("erase.refusal") : nullptr;
                 return !view || (alert && alert->isVisible());
-            });
+            }));
             ASSERT_TRUE(alert && alert->isVisible());
             EXPECT_EQ(alert->text().toStdString(),
                       (row.refusal + " Rien n'a encore été supprimé.").toStdString());

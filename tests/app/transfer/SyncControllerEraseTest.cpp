@@ -41,10 +41,10 @@ protected:
     static QMessageBox *refusal(EraseEverythingView &view)
     {
         QMessageBox *alert = nullptr;
-        brivalen::test::waitFor([&] {
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
             alert = view.findChild<QMessageBox *>(QStringLiteral("erase.refusal"));
             return alert && alert->isVisible();
-        });
+        }));
         return alert;
     }
 

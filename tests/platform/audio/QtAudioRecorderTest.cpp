@@ -57,7 +57,7 @@ TEST_F(QtAudioRecorderTest, recordsTheDefaultInputIntoACafCaptureWithPauses)
             << "the recording goes on after a pause";
         const double recorded = recorder.currentTime();
         recorder.stop();
-        server.waitForPlayback();
+        EXPECT_TRUE(server.waitForPlayback());
 
         const auto probe = test::probeAudio(capture);
         ASSERT_TRUE(probe.ok);

@@ -221,7 +221,7 @@ TEST_F(SecretServiceKeychainLockedAtStartTest,
             {"delete", [&] { open()->deleteItem(caldavService, "c1"); }},
         },
         KeychainError::Reason::locked, QStringLiteral("Le trousseau du système est verrouillé."));
-    EXPECT_TRUE(session.waitForCall("Unlock"));
+    EXPECT_TRUE(session.hasSeenCall("Unlock")) << session.error().toStdString();
     EXPECT_EQ(open()->read(nextcloudService, "bob@https://h"), std::nullopt);
 
     // Unlocked, it gives every password back.

@@ -37,6 +37,9 @@ TEST(TerminationSignalsTest, TheSignalsThatEndASessionArriveThroughTheEventLoop)
             SCOPED_TRACE(signal);
             received.clear();
             ASSERT_EQ(::raise(signal), 0);
+            // The handler runs before raise returns: one taken by the handler there before will
+            // never reach the event loop.
+            ASSERT_EQ(earlierHandlerCalls.load(), 0) << "the signal's handler is not installed";
             ASSERT_TRUE(test::waitFor([&] { return !received.isEmpty(); }));
             EXPECT_EQ(received.takeFirst().at(0).toInt(), signal);
         }
