@@ -159,9 +159,11 @@ void TranscriptReviewPanel::build()
     textLayout->addWidget(heading);
     m_field = new QPlainTextEdit(m_textReview);
     m_field->setObjectName(m_name + QStringLiteral(".transcript.preview"));
-    const int line = QFontMetrics(m_field->font()).lineSpacing();
-    m_field->setMinimumHeight(3 * line + 12);
-    m_field->setMaximumHeight(8 * line + 12);
+    followFont(m_field, [field = m_field] {
+        const int line = QFontMetrics(field->font()).lineSpacing();
+        field->setMinimumHeight(3 * line + 12);
+        field->setMaximumHeight(8 * line + 12);
+    });
     connect(m_field, &QPlainTextEdit::textChanged, this, [this] {
         const std::optional<QString> text = transcriptText();
         if (text && *text != m_field->toPlainText()) {
@@ -423,7 +425,9 @@ void TranscriptReviewPanel::rebuildPassages()
         auto *field = new QPlainTextEdit(segment.text, row);
         field->setObjectName(m_name + QStringLiteral(".transcript.preview"));
         field->setPlaceholderText(tr("Texte"));
-        field->setMaximumHeight(QFontMetrics(field->font()).lineSpacing() * 4 + 12);
+        followFont(field, [field] {
+            field->setMaximumHeight(QFontMetrics(field->font()).lineSpacing() * 4 + 12);
+        });
         connect(field, &QPlainTextEdit::textChanged, this,
                 [this, i, field] { setPassageText(i, field->toPlainText()); });
         rowLayout->addWidget(field, 1);

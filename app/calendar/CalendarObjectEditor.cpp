@@ -3,6 +3,7 @@
 #include "app/calendar/CalendarAccountEditor.h"
 #include "app/calendar/CalendarController.h"
 #include "app/calendar/CalendarOccurrenceText.h"
+#include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
@@ -268,7 +269,9 @@ void CalendarObjectEditor::build()
     }
     m_details = new QPlainTextEdit(draft ? draft->details.value_or(QString()) : QString(), details);
     m_details->setObjectName(QStringLiteral("calendar.editor.details"));
-    m_details->setFixedHeight(m_details->fontMetrics().lineSpacing() * 4 + 12);
+    followFont(m_details, [details = m_details] {
+        details->setFixedHeight(details->fontMetrics().lineSpacing() * 4 + 12);
+    });
     detailsForm->addRow(followingLabel([] { return tr("Description"); }, details), m_details);
     m_categories =
         new QLineEdit(draft ? draft->categories.join(QStringLiteral(", ")) : QString(), details);

@@ -357,6 +357,36 @@ void followAppearance(QObject *owner, const std::function<void()> &apply)
     QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, owner, apply);
 }
 
+namespace {
+
+class FontChangeFollower : public QObject {
+public:
+    FontChangeFollower(QWidget *widget, std::function<void()> apply)
+        : QObject(widget), m_apply(std::move(apply))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::FontChange)
+            m_apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_apply;
+};
+
+} // namespace
+
+void followFont(QWidget *widget, const std::function<void()> &apply)
+{
+    apply();
+    new FontChangeFollower(widget, apply);
+}
+
 int symbolSize(int base)
 {
     return int(std::lround(base * AppDisplay::shared().fontScale()));

@@ -443,9 +443,11 @@ QWidget *MemoDetailView::buildNote()
     QGroupBox *box = section(this);
     m_noteField = new QPlainTextEdit(box);
     m_noteField->setObjectName(QStringLiteral("memo.note"));
-    const int line = QFontMetrics(m_noteField->font()).lineSpacing();
-    m_noteField->setMinimumHeight(3 * line + 12);
-    m_noteField->setMaximumHeight(10 * line + 12);
+    followFont(m_noteField, [field = m_noteField] {
+        const int line = QFontMetrics(field->font()).lineSpacing();
+        field->setMinimumHeight(3 * line + 12);
+        field->setMaximumHeight(10 * line + 12);
+    });
     connect(m_noteField, &QPlainTextEdit::textChanged, this,
             [this] { m_note = m_noteField->toPlainText(); });
     box->layout()->addWidget(m_noteField);

@@ -226,6 +226,11 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     updateBar();
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
             &JournalBoardView::updateScene);
+    // The bar as tall as its controls at the text size in force, once each has taken it.
+    connect(
+        &AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+        [barScroll, bar] { barScroll->setFixedHeight(bar->sizeHint().height() + 4); },
+        Qt::QueuedConnection);
     // Every text, the cards' own included, in the language in force.
     followLanguage(this, [=, this] {
         setWindowTitle(tr("Tableau blanc"));
