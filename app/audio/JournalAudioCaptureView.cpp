@@ -183,16 +183,18 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
         updateView();
     });
     // The symbol as high as the elapsed time's line; the sheet never smaller than what it shows
-    // needs, at the text size in force.
-    const auto fitToText = [this, layout, symbol] {
+    // needs at the text size in force, as its layout counts it once every text has taken it,
+    // and never narrower than 580.
+    const auto fitToText = [symbol] {
         const int symbolSize =
             QFontMetrics(AppDisplay::shared().font(AppTextStyle::largeTitle)).height();
         showSymbol(symbol, QStringLiteral("waveform"), symbolSize, JournalColor::accent);
-        layout->activate();
-        setMinimumSize(QSize(580, 440).expandedTo(layout->totalMinimumSize()));
     };
     fitToText();
-    resize(QSize(660, 620).expandedTo(minimumSize()));
+    const QMargins margins = layout->contentsMargins();
+    layout->addStrut(580 - margins.left() - margins.right());
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    resize(QSize(660, 620).expandedTo(layout->totalMinimumSize()));
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, fitToText);
 }
 

@@ -258,6 +258,8 @@ void AppDisplay::applyTextSize()
     QFont font = m_desktopFont;
     font.setPointSizeF(m_desktopFont.pointSizeF() * controlScale(m_textSize));
     QApplication::setFont(font);
+    // Qt posts the new font to the windows: each takes it now, before anything measures them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
     Q_EMIT textSizeChanged();
     // Widgets drawn through a style sheet keep the font they were polished with, and their
     // parents' new fonts, set as the text size changed, do not reach them either.
