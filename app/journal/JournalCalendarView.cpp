@@ -128,7 +128,8 @@ QSize JournalDayCell::sizeHint() const
     const QFontMetrics number(numberFont());
     const QFontMetrics weekday(weekdayFont());
     const int height = weekday.height() + 3 + number.height() + 3 + 4 + 8;
-    return {stripWidth(m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat), textScale()),
+    return {stripWidth(m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat),
+                       display.fontScale()),
             std::max(52, height)};
 }
 
@@ -141,23 +142,9 @@ int JournalDayCell::stripWidth(const QString &weekday, double scale)
            20;
 }
 
-void JournalDayCell::setTextScale(std::optional<double> scale)
-{
-    if (scale == m_textScale)
-        return;
-    m_textScale = scale;
-    updateGeometry();
-    update();
-}
-
-double JournalDayCell::textScale() const
-{
-    return m_textScale.value_or(AppDisplay::shared().fontScale());
-}
-
 QFont JournalDayCell::weekdayFont() const
 {
-    return AppDisplay::shared().fontAtScale(AppTextStyle::caption2, std::nullopt, textScale());
+    return AppDisplay::shared().font(AppTextStyle::caption2);
 }
 
 QSize JournalDayCell::minimumSizeHint() const
@@ -175,7 +162,7 @@ QFont JournalDayCell::numberFont() const
                                                                       : QFont::Normal;
     const AppDisplay &display = AppDisplay::shared();
     if (m_form == Form::strip)
-        return display.fontAtScale(AppTextStyle::subheadline, weight, textScale());
+        return display.font(AppTextStyle::subheadline, weight);
     // Fitted once for a width, a text size and a weight, not at every paint.
     const double room = (m_numberRoom > 0 ? m_numberRoom : width()) - 4;
     const FittedNumber key{room, display.fontScale(), *weight, {}};

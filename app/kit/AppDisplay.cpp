@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -264,6 +265,11 @@ void AppDisplay::applyTextSize()
     // Widgets drawn through a style sheet keep the font they were polished with, and their
     // parents' new fonts, set as the text size changed, do not reach them either.
     repolishStyleSheetWidgets();
+    // A stack is as large as its largest page, the hidden ones too, but a hidden page that took
+    // new texts does not tell it: each stack is measured again.
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *stack = qobject_cast<QStackedWidget *>(widget))
+            stack->updateGeometry();
     settleWindowLayouts();
     restoreWindowSizes(sizes);
 }
