@@ -106,7 +106,10 @@ public:
         if (!content)
             return {0, 0};
         const int height = content->hasHeightForWidth() ? content->heightForWidth(width()) : -1;
-        return {content->sizeHint().width(), height > 0 ? height : content->sizeHint().height()};
+        // As wide as the column makes it once shown: the header arranges itself in the width it
+        // has, and its own width hint tells only the form it took last.
+        return {isVisible() ? width() : content->sizeHint().width(),
+                height > 0 ? height : content->sizeHint().height()};
     }
     // Squeezed, and scrolled, before any of its texts is.
     QSize minimumSizeHint() const override { return {0, 0}; }
