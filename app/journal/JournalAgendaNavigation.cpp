@@ -69,7 +69,10 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     m_chooser = new QPushButton(this);
     m_chooser->setObjectName(QStringLiteral("journal.calendar.choose"));
     m_chooser->setLayoutDirection(Qt::RightToLeft); // the chevron after the month
-    m_chooser->setMinimumHeight(28);
+    // 28 high at least, and as high as its text in the font its style sheet gives it.
+    followFont(m_chooser, [chooser = m_chooser] {
+        chooser->setMinimumHeight(std::max(28, chooser->fontMetrics().height()));
+    });
     m_chooser->setIconSize(QSize(10, 10));
     applyJournalFont(m_chooser, AppTextStyle::subheadline, QFont::DemiBold);
     connect(m_chooser, &QPushButton::clicked, this, &JournalAgendaNavigation::datePickerRequested);
