@@ -560,7 +560,8 @@ void RecordSheet::updateState()
 void RecordSheet::fitToContent()
 {
     const QString fittedFor = QStringList{QString::number(m_main->currentIndex()),
-                                          m_errorTitle->text(), m_errorText->text(),
+                                          m_errorTitle->text(),
+                                          m_errorText->text(),
                                           QString::number(AppDisplay::shared().fontScale()),
                                           QString::number(m_archive->isVisibleTo(this)),
                                           QString::number(m_markers->isVisibleTo(this))}

@@ -274,8 +274,8 @@ void CalendarOverviewHeader::arrange()
     const int titleWidth = titleChrome + QFontMetrics(titleFont).horizontalAdvance(m_title->text());
     const int periodsWidth = std::max(270, m_periods->sizeHint().width());
     const int navigationWidth = m_navigation->sizeHint().width();
-    const int wideWidth = titleWidth + 16 + periodsWidth + navigationWidth +
-                          m_filter->widthWithTitle() + 4 * 20 + 40;
+    const int wideWidth =
+        titleWidth + 16 + periodsWidth + navigationWidth + m_filter->widthWithTitle() + 4 * 20 + 40;
     // The second row's periods and buttons in a grid of five columns, 20 apart.
     const int compactWidth = std::max(m_periods->sizeHint().width() + navigationWidth + 4 * 20,
                                       titleWidth + 20 + m_filter->widthOfSymbol()) +
@@ -291,11 +291,11 @@ void CalendarOverviewHeader::arrange()
     // Where the form leaves the title less room than it needs, its text is made smaller, down to
     // the "Normale" size, rather than cut.
     const int titleRoom = width() - 40 - (rows == 2 ? 20 + m_filter->widthOfSymbol() : 0);
-    const QFont fitted = rows > 1 && titleWidth > titleRoom
-                             ? AppDisplay::shared().fittedFont(AppTextStyle::title2,
-                                                               QFont::DemiBold, {m_title->text()},
-                                                               titleRoom - titleChrome)
-                             : titleFont;
+    const QFont fitted =
+        rows > 1 && titleWidth > titleRoom
+            ? AppDisplay::shared().fittedFont(AppTextStyle::title2, QFont::DemiBold,
+                                              {m_title->text()}, titleRoom - titleChrome)
+            : titleFont;
     if (m_title->font() != fitted)
         m_title->setFont(fitted);
     if (rows == 1)

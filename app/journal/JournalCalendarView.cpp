@@ -128,17 +128,19 @@ QSize JournalDayCell::sizeHint() const
     const QFontMetrics number(numberFont());
     const QFontMetrics weekday(weekdayFont());
     const int height = weekday.height() + 3 + number.height() + 3 + 4 + 8;
-    return {stripWidth(m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat),
-                       display.fontScale()),
-            std::max(52, height)};
+    return {
+        stripWidth(m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat), display.fontScale()),
+        std::max(52, height)};
 }
 
 int JournalDayCell::stripWidth(const QString &weekday, double scale)
 {
     const AppDisplay &display = AppDisplay::shared();
-    const QFontMetrics number(display.fontAtScale(AppTextStyle::subheadline, QFont::DemiBold, scale));
+    const QFontMetrics number(
+        display.fontAtScale(AppTextStyle::subheadline, QFont::DemiBold, scale));
     const QFontMetrics name(display.fontAtScale(AppTextStyle::caption2, std::nullopt, scale));
-    return std::max(name.horizontalAdvance(weekday), number.horizontalAdvance(QStringLiteral("00"))) +
+    return std::max(name.horizontalAdvance(weekday),
+                    number.horizontalAdvance(QStringLiteral("00"))) +
            20;
 }
 

@@ -370,7 +370,8 @@ namespace {
 class FontChangeFollower : public QObject {
 public:
     FontChangeFollower(QWidget *widget, std::function<void()> apply)
-        : QObject(widget), m_apply(std::move(apply))
+        : QObject(widget)
+        , m_apply(std::move(apply))
     {
         widget->installEventFilter(this);
     }

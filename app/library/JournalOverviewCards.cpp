@@ -233,7 +233,8 @@ JournalOverviewCards::JournalOverviewCards(Figures figures, bool vertical,
     placesRow->addWidget(overviewSymbol(
         QStringLiteral("mappin.and.ellipse"),
         [] {
-            return QFontMetrics(AppDisplay::shared().font(AppTextStyle::largeTitle, QFont::DemiBold))
+            return QFontMetrics(
+                       AppDisplay::shared().font(AppTextStyle::largeTitle, QFont::DemiBold))
                 .ascent();
         },
         places));

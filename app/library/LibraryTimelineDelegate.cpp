@@ -167,9 +167,8 @@ QFont promptAnotherFont(int content)
 
 int promptWriteWidth(int content)
 {
-    return std::min(content,
-                    QFontMetrics(promptWriteFont(content)).horizontalAdvance(promptWriteText()) +
-                        28);
+    return std::min(
+        content, QFontMetrics(promptWriteFont(content)).horizontalAdvance(promptWriteText()) + 28);
 }
 
 int promptAnotherWidth(int content)
@@ -660,8 +659,7 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
     case Kind::streakBanner:
     case Kind::memoTags:
         return {width, chipHeight() + 12};
-    case Kind::promptCard:
-    {
+    case Kind::promptCard: {
         const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
         return {width, 4 + 18 + 20 + 10 + textHeight(promptTitleFont(inner, title), inner, title) +
                            10 + 32 + (promptButtonsStacked(inner) ? 12 + 32 : 0) + 18 + 12};

@@ -870,54 +870,21 @@ TEST_F(LiveAppearanceWalkTest, EveryWindowStateFollowsASwitchOfAppearanceAsAtAFr
 // size. Each first size is walked in a process of its own.
 class TextSizeWalkTest : public LiveLanguageTest {
 protected:
-    // The places whose sizes do not follow a live change yet (their fonts do), each named by a
-    // widget on its way; every other place is compared whole.
-    static QStringList sizesFollowing(const QStringList &faults)
+    // The walk's states, with the home list with nothing open and the calendar's day.
+    QList<LanguageWalkState> textSizeStates()
     {
-        static const QStringList notYet = {
-            QStringLiteral("(calendar.day_sheet)"), QStringLiteral("(calendar.editor)"),
-            QStringLiteral("(calendar.overview)"),  QStringLiteral("(memo.detail)"),
-            QStringLiteral("(journal.audio)"),      QStringLiteral("(journal.board)"),
-            QStringLiteral("(journal.folderName)"), QStringLiteral("(journal.organization)"),
-            QStringLiteral("(journal.statistics)"), QStringLiteral("(markdownImport)")};
-        // The agenda's width hint is its header's as last arranged in the width it had; the
-        // content column's width comes from the splitter, never from it.
-        static const QStringList widthFollowsColumn = {
-            QStringLiteral("(journal.calendar.agenda.scroll)")};
-        QStringList kept;
-        for (const QString &fault : faults) {
-            const QString place = fault.section(QLatin1Char('\n'), 0, 0);
-            const bool fonts =
-                fault.section(QLatin1Char('\n'), 1).contains(QStringLiteral("font "));
-            const bool onlyHints =
-                !fonts && !fault.section(QLatin1Char('\n'), 1).contains(QStringLiteral("geometry"));
-            const bool followsColumn =
-                onlyHints && std::any_of(widthFollowsColumn.cbegin(), widthFollowsColumn.cend(),
-                                         [&](const QString &name) { return place.endsWith(name); });
-            if (!followsColumn &&
-                (fonts || std::none_of(notYet.cbegin(), notYet.cend(),
-                                       [&](const QString &name) { return place.contains(name); })))
-                kept << fault;
-        }
-        return kept;
-    }
-
-    // The texts still cut at the largest size: the display page's pickers wrap their choice on a
-    // page narrower than it, and a few controls are not yet given their text's height.
-    static QStringList fitsFollowing(const QStringList &faults)
-    {
-        static const QStringList notYet = {QStringLiteral("(settings.appearance)"),
-                                           QStringLiteral("(settings.language)"),
-                                           QStringLiteral("(settings.textSize)"),
-                                           QStringLiteral("(journal.calendar.choose)"),
-                                           QStringLiteral("(recordSheet.errorTitle)"),
-                                           QStringLiteral("(calendar.reminders.scopes)")};
-        QStringList kept;
-        for (const QString &fault : faults)
-            if (std::none_of(notYet.cbegin(), notYet.cend(),
-                             [&](const QString &name) { return fault.contains(name); }))
-                kept << fault;
-        return kept;
+        QList<LanguageWalkState> states = walkStates();
+        states.prepend(
+            {QStringLiteral("the home list"), [this] { clickSidebar(SidebarItem::allNotes()); }});
+        states.append({QStringLiteral("the calendar's day"), [this] {
+                           clickSidebar(SidebarItem::calendar());
+                           auto *day = qobject_cast<QAbstractButton *>(
+                               shownWidget(QStringLiteral("calendar.overview.period.day")));
+                           ASSERT_TRUE(day);
+                           day->click();
+                           QCoreApplication::processEvents();
+                       }});
+        return states;
     }
 
     // What a state shows once what it reads is in and its windows are laid out.
@@ -935,7 +902,7 @@ protected:
         restart(QStringLiteral("fr"));
         prepareWalk();
         ASSERT_FALSE(HasFatalFailure());
-        const QList<LanguageWalkState> states = walkStates();
+        const QList<LanguageWalkState> states = textSizeStates();
         QHash<QString, ShownSizes> fresh;
         for (const QString &size : {first, largest}) {
             restart(QStringLiteral("fr"), {}, size);
@@ -963,7 +930,7 @@ protected:
                 chooseTextSize(size);
                 ASSERT_FALSE(HasFatalFailure());
                 const QStringList faults =
-                    sizesFollowing(sizeDifferences(shown(state), fresh.value(state.name + size)));
+                    sizeDifferences(shown(state), fresh.value(state.name + size));
                 ASSERT_FALSE(HasFatalFailure());
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
@@ -980,7 +947,7 @@ protected:
         restart(QStringLiteral("fr"));
         prepareWalk();
         ASSERT_FALSE(HasFatalFailure());
-        const QList<LanguageWalkState> states = walkStates();
+        const QList<LanguageWalkState> states = textSizeStates();
         restart(QStringLiteral("fr"), {}, rawValue(AppTextSize::accessible));
         if (smallest)
             m_window->resize(1, 1);
@@ -999,7 +966,7 @@ protected:
                         dialog && dialog->isVisible())
                         dialog->resize(1, 1);
             settle();
-            const QStringList faults = fitsFollowing(unfitTexts());
+            const QStringList faults = unfitTexts();
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             state.close();
             ASSERT_FALSE(HasFatalFailure());

@@ -281,7 +281,8 @@ ShownSizes shownSizes()
     for (QWidget *window : shownWindows())
         for (const QWidget *widget : shownWidgets(window)) {
             QStringList sizes = sizesOf(widget);
-            // A container's size follows from what it holds: only its font is its own.
+            // A container's size follows from what it holds: only its font is its own, and a
+            // window's size, which says whether the geometries within compare.
             const bool holds = std::any_of(
                 widget->children().cbegin(), widget->children().cend(), [](const QObject *child) {
                     const auto *inner = qobject_cast<const QWidget *>(child);
@@ -289,7 +290,10 @@ ShownSizes shownSizes()
                 });
             if (holds && !qobject_cast<const QAbstractScrollArea *>(widget) &&
                 !qobject_cast<const QAbstractButton *>(widget))
-                sizes = sizes.mid(0, 1);
+                sizes.removeIf([](const QString &line) {
+                    return !line.startsWith(QStringLiteral("font ")) &&
+                           !line.startsWith(windowSize);
+                });
             shown.insert(widgetPlace(widget), sizes);
         }
     return shown;
