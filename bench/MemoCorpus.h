@@ -11,9 +11,9 @@
 namespace brivalen::bench {
 
 // Inserts `count` memos of `audioBytes` each into the vault's memo store, the audio staged in
-// the given file first.
-inline void addMemos(const VaultLayout &layout, const QString &staged, int count,
-                     qint64 audioBytes, const QDateTime &start)
+// the given file first; untitled, as the recorder leaves them, unless `titled`.
+inline void addMemos(const VaultLayout &layout, const QString &staged, int count, qint64 audioBytes,
+                     const QDateTime &start, bool titled = true)
 {
     const FileSystemMemoStore store(layout);
     const Sha256ChecksumProvider checksum;
@@ -25,6 +25,8 @@ inline void addMemos(const VaultLayout &layout, const QString &staged, int count
         file.write(audio);
         file.close();
         MemoMetadata metadata = test::sampleMetadata(start.addSecs(qint64(i) * 10800), i);
+        if (!titled)
+            metadata.title.clear();
         metadata.audio.bytes = audio.size();
         metadata.audio.sha256 = checksum.checksumOfData(audio);
         store.insert(staged, metadata);

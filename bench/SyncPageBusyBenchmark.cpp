@@ -13,8 +13,10 @@
 // two changes with the sync page open: the pairing ("pairing_...", "Commencer la synchronisation"
 // up to the end of the first backup of 20 memos) and the disconnection ("disconnection_...",
 // "Déconnecter cet appareil"); each builds the controller's HTTP clients, whose trust anchors are
-// a bundle as large as the system's. Name runs on the command line (memos, journal, merge,
-// account) to measure only those.
+// a bundle as large as the system's. The first integrity check after the pairing and first
+// backup of 1,000 untitled memos ("integrity_..."), with the same three screens, up to the end of
+// what its report and history record bring to them. Name runs on the command line (memos, journal, merge,
+// account, integrity) to measure only those.
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/AppCommands.h"
@@ -66,7 +68,7 @@ constexpr qint64 audioBytes = 4096;
 constexpr int beatMs = 5;
 constexpr int rounds = 3;
 
-enum class Run { memos, journal, merge, account };
+enum class Run { memos, journal, merge, account, integrity };
 enum class Shown { nothing, page, window };
 
 struct Figures {
@@ -117,7 +119,7 @@ struct Vault {
 
     Vault(bench::LocalNextcloudServer &server, const QString &folder, const QString &remoteFolder,
           int pages, const QDateTime &start, int textSeed, int memos = memoCount,
-          bool paired = true, const QString &caBundle = {})
+          bool paired = true, const QString &caBundle = {}, bool titled = true)
     {
         environment = std::make_unique<AppEnvironment>(
             AppEnvironment::Folders{folder + QStringLiteral("/Brivalen"),
@@ -130,7 +132,7 @@ struct Vault {
             environment->clock());
         identity->load();
         bench::addMemos(environment->layout(), folder + QStringLiteral("/staged.m4a"), memos,
-                        audioBytes, start);
+                        audioBytes, start, titled);
         addPages(environment->journalStore(), pages, start, textSeed);
 
         SyncController::Services services{environment.get(), keychain};
@@ -296,7 +298,25 @@ const QDateTime otherFirstMemo(QDate(2019, 1, 2), QTime(8, 0), QTimeZone::utc())
 
 Figures measureRun(bench::LocalNextcloudServer &server, Run kind, const QString &name, Shown shown)
 {
-    const int pages = kind == Run::memos ? 0 : pageCount;
+    const int pages = kind == Run::memos || kind == Run::integrity ? 0 : pageCount;
+    if (kind == Run::integrity) {
+        // Memos as the recorder leaves them, without titles, paired with the screens open as a
+        // user pairs from the sync page, and backed up: then the first check. The local server
+        // gives no checksums, so every audio file is unverifiable.
+        Vault vault(server, server.scratchPath(name), name, pages, firstMemo, 0, memoCount, false,
+                    {}, false);
+        Screens screens(vault, shown);
+        const NextcloudCredentials credentials{
+            NextcloudEndpoints(QUrl(server.apacheURL()), server.user()), server.password()};
+        vault.runToIdle([&] { vault.sync->pair(credentials, QLatin1Char('/') + name); });
+        waitUntil([&] { return screens.settled(); });
+        Figures figures = measure(vault, screens, [&] {
+            vault.sync->checkIntegrity(false, SyncJournalEntry::Trigger::integrityCheck);
+        });
+        const std::optional<SyncIntegrityReport> &report = vault.sync->lastIntegrityReport();
+        figures.succeeded = figures.succeeded && report && report->isHealthy();
+        return figures;
+    }
     if (kind != Run::merge) {
         Vault vault(server, server.scratchPath(name), name, pages, firstMemo, 0);
         Screens screens(vault, shown);
@@ -383,6 +403,8 @@ const char *runName(Run kind)
         return "merge";
     case Run::account:
         return "account";
+    case Run::integrity:
+        return "integrity";
     }
     return "";
 }
@@ -445,11 +467,11 @@ int main(int argc, char **argv)
     }
     std::vector<Run> runs;
     for (int i = 1; i < argc; ++i)
-        for (Run kind : {Run::memos, Run::journal, Run::merge, Run::account})
+        for (Run kind : {Run::memos, Run::journal, Run::merge, Run::account, Run::integrity})
             if (qstrcmp(argv[i], runName(kind)) == 0)
                 runs.push_back(kind);
     if (runs.empty())
-        runs = {Run::memos, Run::journal, Run::merge, Run::account};
+        runs = {Run::memos, Run::journal, Run::merge, Run::account, Run::integrity};
 
     std::printf("memos: %d\n", memoCount);
     std::printf("pages: %d\n", pageCount);

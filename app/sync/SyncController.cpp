@@ -577,7 +577,7 @@ SyncController::RunProgress SyncController::runProgress(const QList<Memo> &memos
         return progress;
     for (const Memo &memo : memos) {
         const MemoRunSteps steps =
-            MemoRunSteps::of(memo.metadata.id, m_runStartState, m_runStartChanged, m_syncState);
+            MemoRunSteps::of(memo, m_runStartState, m_runStartChanged, m_syncState);
         progress.total += steps.audio + steps.record;
         progress.done += int(steps.audioDone) + int(steps.recordDone);
     }
@@ -733,18 +733,26 @@ void SyncController::finishRun(const RunResult &result)
     // apart. A run cut off tells what it sent as far as the state it saved shows.
     SyncJournalEntry entry(QUuid::createUuid(), result.startedAt, clockNow(), result.trigger,
                            result.outcome, failure, pendingCount(result.memos), std::nullopt);
-    QList<MemoID> memos;
+    QList<Memo> memos;
     if (result.memos) {
-        for (const Memo &memo : *result.memos)
-            memos.append(memo.metadata.id);
+        memos = *result.memos;
     } else {
-        memos = memosIn(m_syncState);
+        for (const MemoID &id : memosIn(m_syncState)) {
+            Memo known;
+            known.metadata.id = id;
+            memos.append(known);
+        }
     }
     QSet<MemoID> received;
-    if (result.outcome)
-        received =
-            QSet<MemoID>(result.outcome->downloaded.cbegin(), result.outcome->downloaded.cend());
-    const SentByRun sent = SentByRun::of(memos, runStart, runStartChanged, m_syncState, received);
+    QSet<MemoID> resent;
+    if (result.outcome) {
+        const SyncOutcome &outcome = *result.outcome;
+        received = QSet<MemoID>(outcome.downloaded.cbegin(), outcome.downloaded.cend());
+        resent = QSet<MemoID>(outcome.uploadedAudio.cbegin(), outcome.uploadedAudio.cend()) +
+                 QSet<MemoID>(outcome.uploadedMetadata.cbegin(), outcome.uploadedMetadata.cend());
+    }
+    const SentByRun sent =
+        SentByRun::of(memos, runStart, runStartChanged, m_syncState, received, resent);
     entry.uploaded = sent.memos;
     entry.uploadedAudioFiles = sent.audioFiles;
     if (result.outcome)
@@ -777,7 +785,7 @@ qint64 SyncController::pendingCount(const std::optional<QList<Memo>> &memos) con
         known.insert(id);
     qint64 count = 0;
     for (const MemoID &id : std::as_const(known))
-        if (backupStatusOf(id, m_syncState, m_locallyChanged, m_lastOutcome) !=
+        if (backupStatusOf(id, std::nullopt, m_syncState, m_locallyChanged) !=
             MemoBackupStatus::saved)
             ++count;
     return count + pendingJournalEntryCount();
@@ -946,7 +954,7 @@ std::optional<MemoBackupStatus> SyncController::backupStatus(const Memo &memo) c
 {
     if (!m_account)
         return std::nullopt;
-    return backupStatusOf(memo.metadata.id, m_syncState, m_locallyChanged, m_lastOutcome);
+    return backupStatusOf(memo, m_syncState, m_locallyChanged);
 }
 
 std::optional<MemoBackupStatus>

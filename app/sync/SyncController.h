@@ -305,7 +305,7 @@ public:
     void checkIntegrity(bool verifyByDownload, Trigger trigger, std::function<void()> done = {});
 
     // --- Backup status ------------------------------------------------------------------------
-    // Each memo's by backupStatusOf, over the state, the local changes and the last outcome held
+    // Each memo's by backupStatusOf, over the memo, the sync state and the local changes held
     // here.
     std::optional<MemoBackupStatus> backupStatus(const Memo &memo) const override;
     std::optional<MemoBackupStatus>

@@ -99,7 +99,7 @@ QString SyncController::networkMessage(const std::exception &error) const
     case HTTPTransportError::Kind::timedOut:
     case HTTPTransportError::Kind::cannotFindHost:
     case HTTPTransportError::Kind::cannotConnectToHost:
-        return resumesLater(HTTPTransportError::description(HTTPTransportError::Kind::timedOut));
+        return resumesLater(HTTPTransportError::serverDescription(transport->kind()));
     default:
         return genericDescription(error);
     }

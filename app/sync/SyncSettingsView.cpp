@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FileChooser.h"
+#include "app/kit/FormattedCount.h"
 #include "app/kit/RelativeDateText.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/TextLabels.h"
@@ -18,14 +19,15 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -106,8 +108,8 @@ void showProgress(QProgressBar *bar, QLabel *count, const SettingsProgress &prog
 {
     bar->setRange(0, int(progress.total));
     bar->setValue(int(std::min(progress.done, progress.total)));
-    const QString done = QLocale().toString(qint64(bar->value()));
-    const QString total = QLocale().toString(qint64(progress.total));
+    const QString done = formattedCount(bar->value());
+    const QString total = formattedCount(progress.total);
     count->setText(
         bar->value() <= 1
             ? QCoreApplication::translate("SyncSettingsView", "%1 envoi sur %2").arg(done, total)
@@ -343,13 +345,18 @@ QString SyncSettingsView::integrityText() const
 QString SyncSettingsView::unverifiableText(const SyncController::IntegrityFinding &finding) const
 {
     constexpr qsizetype namedAtMost = 3;
+    // The titles looked up in one pass over the memos: a check of a thousand untitled memos
+    // would otherwise look through all of them for each.
+    QHash<QString, QString> titles;
+    for (const Memo &memo : m_memos)
+        if (const QString title = memo.metadata.title.trimmed(); !title.isEmpty())
+            titles.insert(memo.metadata.id.rawValue(), title);
     QStringList names;
     for (const MemoID &id : finding.unverifiableMemos) {
-        const auto memo = std::find_if(m_memos.begin(), m_memos.end(),
-                                       [&id](const Memo &memo) { return memo.metadata.id == id; });
-        if (memo == m_memos.end() || memo->metadata.title.trimmed().isEmpty())
+        const QString title = titles.value(id.rawValue());
+        if (title.isEmpty())
             continue;
-        names.append(tr("« %1 »").arg(memo->metadata.title.trimmed()));
+        names.append(tr("« %1 »").arg(title));
         if (names.size() == namedAtMost)
             break;
     }

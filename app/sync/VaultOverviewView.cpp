@@ -3,6 +3,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedByteCount.h"
+#include "app/kit/FormattedCount.h"
 #include "app/kit/LocalizedDateText.h"
 #include "app/kit/RelativeDateText.h"
 #include "app/kit/SettingsForm.h"
@@ -12,7 +13,6 @@
 #include "app/services/AppLanguageState.h"
 #include "app/sync/SyncController.h"
 #include "core/foundation/PosixFileSystem.h"
-#include "core/foundation/SystemLocale.h"
 #include "core/foundation/WorkPool.h"
 #include "core/journal/JournalInventory.h"
 
@@ -45,13 +45,6 @@ QLabel *overviewValue(const QString &text, const QString &name, QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
-}
-
-// Counts are figures in the system's own format; the words, units and dates around them are in
-// the application's language.
-QString overviewCount(qint64 value)
-{
-    return systemLocale().toString(value);
 }
 
 // The bytes of the regular files under a folder, links not followed.
@@ -266,16 +259,17 @@ void VaultOverviewView::rebuild()
     connect(open, &QPushButton::clicked, this, &VaultOverviewView::openVaultFolder);
     content->addRow(open);
     content->addRow(tr("Souvenirs vocaux"),
-                    overviewValue(overviewCount(statistics.memoCount),
+                    overviewValue(formattedCount(statistics.memoCount),
                                   QStringLiteral("vault.overview.memos"), content));
-    content->addRow(
-        tr("Entrées du journal"),
-        overviewValue(journalReadable ? overviewCount(*figures.journalCount) : tr("Non disponible"),
-                      QStringLiteral("vault.overview.entries"), content));
+    content->addRow(tr("Entrées du journal"),
+                    overviewValue(journalReadable ? formattedCount(*figures.journalCount)
+                                                  : tr("Non disponible"),
+                                  QStringLiteral("vault.overview.entries"), content));
     content->addRow(tr("Pages"),
-                    overviewValue(journalReadable ? overviewCount(figures.pageCount) : emDash,
+                    overviewValue(journalReadable ? formattedCount(figures.pageCount) : emDash,
                                   QStringLiteral("vault.overview.pages"), content));
-    content->addRow(tr("Durée totale"),
+    // Every recording of the vault: the memos and the journal entries made with the dictaphone.
+    content->addRow(tr("Durée des enregistrements"),
                     overviewValue(journalReadable ? durationText(statistics.totalDurationMs +
                                                                  figures.journalAudioDuration)
                                                   : emDash,
@@ -294,20 +288,21 @@ void VaultOverviewView::rebuild()
                                       QStringLiteral("vault.overview.firstMemo"), content));
     if (figures.unreadableCount >= 1)
         content->addRow(tr("Métadonnées illisibles"),
-                        overviewValue(overviewCount(figures.unreadableCount),
+                        overviewValue(formattedCount(figures.unreadableCount),
                                       QStringLiteral("vault.overview.unreadable"), content));
 
     SettingsSection *trash = m_form->addSection(
         {}, tr("Les entrées du journal restent ici sans limite de temps. Les anciens mémos "
                "vocaux restent 30 jours."));
     const qint64 trashed = statistics.trashedCount + figures.journalTrashCount;
-    trash->addRow(tr("Corbeille"), overviewValue(trashed == 0 ? tr("Vide") : overviewCount(trashed),
-                                                 QStringLiteral("vault.overview.trash"), trash));
+    trash->addRow(tr("Corbeille"),
+                  overviewValue(trashed == 0 ? tr("Vide") : formattedCount(trashed),
+                                QStringLiteral("vault.overview.trash"), trash));
 
     SettingsSection *backup = m_form->addSection(tr("Sauvegarde"));
     if (const std::optional<NextcloudAccount> &account = m_sync.account()) {
         backup->addRow(tr("En attente"),
-                       overviewValue(overviewCount(m_sync.pendingItems(figures.memos).total()),
+                       overviewValue(formattedCount(m_sync.pendingItems(figures.memos).total()),
                                      QStringLiteral("vault.overview.pending"), backup));
         QLabel *lastSync = overviewValue({}, QStringLiteral("vault.overview.lastSync"), backup);
         showRelativeDate(lastSync, [this] {

@@ -227,12 +227,10 @@ QString EraseEverythingView::serverRefusalMessage(const std::exception &error) c
         switch (transport->kind()) {
         case HTTPTransportError::Kind::notConnectedToInternet:
         case HTTPTransportError::Kind::networkConnectionLost:
-        case HTTPTransportError::Kind::cannotConnectToHost:
-        case HTTPTransportError::Kind::cannotFindHost:
-        case HTTPTransportError::Kind::timedOut:
             return tr("Pas de connexion au serveur.");
         default:
-            break;
+            // The computer is online: the server's state in the words the sync page uses.
+            return HTTPTransportError::serverDescription(transport->kind());
         }
     }
     return m_services.sync ? m_services.sync->errorMessage(error) : errorDescription(error);

@@ -204,12 +204,15 @@ void ExportModel::start(const QString &folder)
         const Inventory &inventory = outcome.inventory;
         try {
             exporter.requireSpace(folder, inventory.estimatedBytes());
-            VaultExporter::Report report =
-                exporter.exportMemos(inventory.memos, folder, exportDate, progress, cancelled);
+            const VaultExporter::JournalCounts journal{inventory.journalEntries,
+                                                       inventory.journalPages};
+            VaultExporter::Report report = exporter.exportMemos(inventory.memos, folder, exportDate,
+                                                                progress, cancelled, journal);
             // Written whole or not at all: what was written is what the sheet announced, counted
             // as every screen counts the journal.
             if (JournalExportLinks::exportJournal(journalStore, inventory.journalFiles,
-                                                  report.folder, report.memoPaths, cancelled) > 0) {
+                                                  report.folder, report.memoPaths, cancelled,
+                                                  &report.journalAudioBytes) > 0) {
                 report.journalExported = int(inventory.journalEntries);
                 report.pagesExported = int(inventory.journalPages);
             }

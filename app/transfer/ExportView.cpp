@@ -3,12 +3,12 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/FileChooser.h"
 #include "app/kit/FormattedByteCount.h"
+#include "app/kit/FormattedCount.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
 #include "app/transfer/TransferRows.h"
-#include "core/foundation/SystemLocale.h"
 #include "platform/shell/DesktopSharing.h"
 
 #include <QDialogButtonBox>
@@ -24,11 +24,6 @@ namespace brivalen {
 namespace {
 
 using ExportKind = ExportModel::Phase::Kind;
-
-QString systemCount(qsizetype count)
-{
-    return systemLocale().toString(qlonglong(count));
-}
 
 } // namespace
 
@@ -156,7 +151,8 @@ void ExportView::updateProgress()
     const ExportModel::Phase &phase = m_model->phase();
     m_progress->setRange(0, std::max(phase.total, 1));
     m_progress->setValue(std::min(phase.completed, std::max(phase.total, 1)));
-    const QString value = tr("%1 sur %2").arg(phase.completed).arg(phase.total);
+    const QString value =
+        tr("%1 sur %2").arg(formattedCount(phase.completed), formattedCount(phase.total));
     m_progress->setFormat(value);
     m_progress->setAccessibleDescription(value);
 }
@@ -186,7 +182,7 @@ void ExportView::buildFinished(SettingsForm *form)
     const VaultExporter::Report &report = m_model->phase().report;
     SettingsSection *section = form->addSection(
         {}, tr("Le dossier contient aussi LISEZMOI.txt, qui explique son contenu, et index.csv, la "
-               "liste des souvenirs pour un tableur."));
+               "liste des souvenirs vocaux pour un tableur."));
     auto *reveal = new QPushButton(tr("Afficher dans le gestionnaire de fichiers"));
     reveal->setObjectName(QStringLiteral("export.reveal"));
     reveal->setEnabled(m_sharing && m_sharing->canShowItems());
@@ -196,16 +192,21 @@ void ExportView::buildFinished(SettingsForm *form)
             m_sharing->showItems({folder});
     });
     section->addRow(reveal);
+    // Each figure names what it counts; the summary below adds them up, as LISEZMOI.txt does.
+    if (report.exported >= 1)
+        section->addRow(
+            tr("Souvenirs vocaux exportés"),
+            valueLabel(formattedCount(report.exported), QStringLiteral("export.memosExported")));
     if (report.journalExported >= 1) {
         section->addRow(tr("Entrées du journal exportées"),
-                        valueLabel(systemCount(report.journalExported),
+                        valueLabel(formattedCount(report.journalExported),
                                    QStringLiteral("export.journalExported")));
         section->addRow(textLabel(tr("Le dossier Journal contient le texte, les photos JPEG et "
                                      "les métadonnées de vos entrées."),
                                   AppTextStyle::body));
     }
     if (report.pagesExported >= 1) {
-        section->addRow(tr("Pages exportées"), valueLabel(systemCount(report.pagesExported),
+        section->addRow(tr("Pages exportées"), valueLabel(formattedCount(report.pagesExported),
                                                           QStringLiteral("export.pagesExported")));
         section->addRow(textLabel(tr("Le dossier Pages contient vos pages, rangées dans leurs "
                                      "dossiers."),
@@ -217,8 +218,10 @@ void ExportView::buildFinished(SettingsForm *form)
     section->addRow(symbolRow(QStringLiteral("checkmark.circle.fill"), JournalColor::success,
                               tr("%1 dans « %2 ».").arg(exported, QFileInfo(folder).fileName()),
                               QStringLiteral("export.summary")));
-    section->addRow(tr("Audio"), valueLabel(formattedByteCount(report.audioBytes),
-                                            QStringLiteral("export.audioBytes")));
+    // Every audio file written: the memos' and the journal's recordings.
+    section->addRow(tr("Audio"),
+                    valueLabel(formattedByteCount(report.audioBytes + report.journalAudioBytes),
+                               QStringLiteral("export.audioBytes")));
 
     if (report.failures.isEmpty())
         return;
@@ -261,12 +264,12 @@ void ExportView::buildInventory(SettingsForm *form)
         estimate->addRow(tr("Calcul…"),
                          countingBar(tr("Calcul…"), QStringLiteral("export.counting")));
     } else {
-        estimate->addRow(tr("Souvenirs vocaux"), valueLabel(systemCount(model.memos().size()),
+        estimate->addRow(tr("Souvenirs vocaux"), valueLabel(formattedCount(model.memos().size()),
                                                             QStringLiteral("export.memoCount")));
-        estimate->addRow(
-            tr("Entrées du journal"),
-            valueLabel(systemCount(model.journalEntries()), QStringLiteral("export.journalCount")));
-        estimate->addRow(tr("Pages"), valueLabel(systemCount(model.journalPages()),
+        estimate->addRow(tr("Entrées du journal"),
+                         valueLabel(formattedCount(model.journalEntries()),
+                                    QStringLiteral("export.journalCount")));
+        estimate->addRow(tr("Pages"), valueLabel(formattedCount(model.journalPages()),
                                                  QStringLiteral("export.pageCount")));
         estimate->addRow(tr("Taille estimée"),
                          valueLabel(formattedByteCount(model.estimatedBytes()),

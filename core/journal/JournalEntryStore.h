@@ -284,13 +284,15 @@ public:
     // functions, links to exported notes and to the exported recordings (memo paths, relative to
     // the destination) become relative paths. Returns the entries and pages written; throws the
     // first error (what is written stays) or CancellationError, checked before each revision.
+    // audioBytes, when given, gets the bytes of the recordings written.
     using LinkReader = std::function<QSet<JournalLinkedContent>(const QString &markdown)>;
     using LinkRewriter = std::function<QString(const QString &markdown,
                                                const QHash<QString, QString> &replacements)>;
     int exportMarkdown(const QList<JournalEntryFile> &files, const QString &destination,
                        const QHash<MemoID, QString> &memoPaths = {},
                        const LinkReader &linkReader = {}, const LinkRewriter &linkRewriter = {},
-                       const CancellationCheck &isCancelled = {}) const;
+                       const CancellationCheck &isCancelled = {},
+                       qint64 *audioBytes = nullptr) const;
     // The directory name of an exported folder: its sanitised text, trimmed of dots and spaces
     // ("Folder" when nothing is left), cut to 80 characters and 200 UTF-8 bytes, then "-" and the
     // first 8 hexadecimal digits of its identifier.

@@ -109,8 +109,11 @@ int JournalEntryStore::exportMarkdown(const QList<JournalEntryFile> &files,
                                       const QHash<MemoID, QString> &memoPaths,
                                       const LinkReader &linkReader,
                                       const LinkRewriter &linkRewriter,
-                                      const CancellationCheck &isCancelled) const
+                                      const CancellationCheck &isCancelled,
+                                      qint64 *audioBytes) const
 {
+    if (audioBytes)
+        *audioBytes = 0;
     const QList<JournalEntryFile> current = currentRevisions(files, isCancelled);
     if (current.isEmpty())
         return 0;
@@ -224,9 +227,12 @@ int JournalEntryStore::exportMarkdown(const QList<JournalEntryFile> &files,
         if (entry.handwriting)
             m_fileSystem->writeFileAtomically(stem + QStringLiteral(".drawing"), *entry.handwriting,
                                               exportFileMode);
-        if (entry.audio)
+        if (entry.audio) {
             m_fileSystem->writeFileAtomically(stem + QStringLiteral(".m4a"), entry.audio->data,
                                               exportFileMode);
+            if (audioBytes)
+                *audioBytes += entry.audio->data.size();
+        }
         ++count;
     }
     return count;

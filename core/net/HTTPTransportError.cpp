@@ -41,4 +41,16 @@ QString HTTPTransportError::description(Kind kind)
     return QCoreApplication::translate("HTTPTransportError", text);
 }
 
+QString HTTPTransportError::serverDescription(Kind kind)
+{
+    switch (kind) {
+    case Kind::timedOut:
+    case Kind::cannotFindHost:
+    case Kind::cannotConnectToHost:
+        return description(Kind::timedOut);
+    default:
+        return description(kind);
+    }
+}
+
 } // namespace brivalen

@@ -39,6 +39,10 @@ public:
     // connexion.", "Le serveur ne répond pas.", ...
     static QString description(Kind kind);
     QString description() const override { return description(m_kind); }
+    // What the backup's screens say of a failure of that kind, the sync page and the erase
+    // alike: a server whose name does not resolve, that refuses the connection or that times out
+    // does not answer (it may come back); the other kinds say what they are.
+    static QString serverDescription(Kind kind);
 
 private:
     Kind m_kind;

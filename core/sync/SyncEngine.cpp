@@ -5,6 +5,7 @@
 #include "core/journal/JournalEntryStore.h"
 #include "core/net/SyncError.h"
 #include "core/notes/OpenJournalMirror.h"
+#include "core/sync/MemoBackupStatus.h"
 #include "core/sync/RemoteMemoFile.h"
 #include "core/sync/RemoteSurvey.h"
 #include "core/vault/VaultSettings.h"
@@ -477,6 +478,7 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
     for (;;) {
         if (run.outcome.passes >= m_configuration.maxPasses) {
             run.outcome.anomalies.append(Anomaly::passLimitReached(m_configuration.maxPasses));
+            keepMemoFindings(run.state, run.outcome.anomalies);
             run.save();
             // The journal does not wait for memos that keep the passes busy.
             run.openJournal();
@@ -581,6 +583,7 @@ SyncEngine::Outcome SyncEngine::sync(const std::optional<VaultConflict> &accepte
     }
 
     purgeRemoteTrash(run.state, run.outcome);
+    keepMemoFindings(run.state, run.outcome.anomalies);
     run.openJournal();
     run.save();
     run.publish();

@@ -33,6 +33,8 @@ QJsonObject memoToJSON(const MemoSyncState &memo)
     QJsonObject object;
     object.insert(QStringLiteral("audioVerified"), memo.audioVerified);
     object.insert(QStringLiteral("metadataDirty"), memo.metadataDirty);
+    if (memo.needsCheck)
+        object.insert(QStringLiteral("needsCheck"), true);
     VaultJSONEncoder::insertIfPresent(object, QStringLiteral("metadataETag"), memo.metadataETag);
     VaultJSONEncoder::insertIfPresent(object, QStringLiteral("metadataFingerprint"),
                                       memo.metadataFingerprint);
@@ -67,6 +69,7 @@ MemoSyncState memoFromJSON(const VaultJSONReader &reader)
     memo.metadataDirty = reader.boolean(QStringLiteral("metadataDirty"));
     memo.metadataETag = reader.optionalString(QStringLiteral("metadataETag"));
     memo.metadataFingerprint = reader.optionalString(QStringLiteral("metadataFingerprint"));
+    memo.needsCheck = reader.optionalBoolean(QStringLiteral("needsCheck")).value_or(false);
     if (const auto names = reader.optionalArray(QStringLiteral("obsoleteAudioFiles")))
         memo.obsoleteAudioFiles = names->strings();
     if (const auto upload = reader.optionalObject(QStringLiteral("pendingUpload"))) {

@@ -43,6 +43,10 @@ struct MemoSyncState {
     // two sides' times): a side whose time is later has edited the group since. Absent for a
     // record from before they were kept, or when the last sync is not known.
     std::optional<FieldTimestamps> syncedEditTimes;
+    // The last run that ended without error found something about this memo the user has to
+    // check (its audio differs on the server, a copy kept after a conflict...): kept until a run
+    // ends without finding it again.
+    bool needsCheck = false;
 
     // A memo that has never been synced.
     static MemoSyncState initial() { return {}; }

@@ -26,10 +26,10 @@ int JournalExportLinks::exportJournal(const JournalEntryStore &store,
                                       const QList<JournalEntryFile> &files,
                                       const QString &exportFolder,
                                       const QHash<MemoID, QString> &memoPaths,
-                                      const CancellationCheck &isCancelled)
+                                      const CancellationCheck &isCancelled, qint64 *audioBytes)
 {
     return store.exportMarkdown(files, exportFolder, memoPaths, &JournalExportLinks::targets,
-                                &JournalMarkdown::replaceLinkURLs, isCancelled);
+                                &JournalMarkdown::replaceLinkURLs, isCancelled, audioBytes);
 }
 
 } // namespace brivalen

@@ -20,10 +20,12 @@ public:
     // left as it is.
     static QSet<JournalLinkedContent> targets(const QString &markdown);
     // Runs the store's Markdown export into the vault export folder with these links made
-    // relative (memo paths relative to that folder). Returns the entries and pages written.
+    // relative (memo paths relative to that folder). Returns the entries and pages written;
+    // audioBytes, when given, gets the bytes of the recordings written.
     static int exportJournal(const JournalEntryStore &store, const QList<JournalEntryFile> &files,
                              const QString &exportFolder, const QHash<MemoID, QString> &memoPaths,
-                             const CancellationCheck &isCancelled = {});
+                             const CancellationCheck &isCancelled = {},
+                             qint64 *audioBytes = nullptr);
 };
 
 } // namespace brivalen

@@ -71,11 +71,10 @@ VaultExporter::VaultExporter(std::shared_ptr<const ChecksumProvider> checksum, Q
 {
 }
 
-VaultExporter::Report VaultExporter::exportMemos(const QList<Memo> &memos,
-                                                 const QString &parentFolder,
-                                                 const QDateTime &exportDate,
-                                                 const ProgressCallback &progress,
-                                                 const CancellationCheck &isCancelled) const
+VaultExporter::Report
+VaultExporter::exportMemos(const QList<Memo> &memos, const QString &parentFolder,
+                           const QDateTime &exportDate, const ProgressCallback &progress,
+                           const CancellationCheck &isCancelled, const JournalCounts &journal) const
 {
     const QString folder = makeExportFolder(parentFolder, exportDate);
 
@@ -113,7 +112,7 @@ VaultExporter::Report VaultExporter::exportMemos(const QList<Memo> &memos,
                                indexCSV(rows, m_timeZone).toUtf8(), m_modes.file, exportFlush);
     m_fileSystem->writeNewFile(
         folder + QStringLiteral("/LISEZMOI.txt"),
-        readme(exportDate, m_timeZone, int(rows.size()), int(failures.size())).toUtf8(),
+        readme(exportDate, m_timeZone, int(rows.size()), int(failures.size()), journal).toUtf8(),
         m_modes.file, exportFlush);
 
     Report report;

@@ -22,6 +22,13 @@ namespace brivalen {
 // the user chose: per memo its audio (copied as it is, never read into memory) and its metadata,
 // side by side in the folder of its local recording month, then "index.csv" and "LISEZMOI.txt".
 // Never writes over a file; one memo's failure never stops the others.
+// The journal entries and the pages exported beside the memos, as the read-me states them.
+struct ExportedJournalCounts {
+    qint64 entries = 0;
+    qint64 pages = 0;
+    bool operator==(const ExportedJournalCounts &) const = default;
+};
+
 class VaultExporter {
 public:
     struct ProgressUpdate {
@@ -45,6 +52,7 @@ public:
         FailureReason reason;
         bool operator==(const Failure &) const = default;
     };
+    using JournalCounts = ExportedJournalCounts;
     struct Report {
         // The journal entries and the pages written beside the memos.
         int journalExported = 0;
@@ -53,6 +61,8 @@ public:
         int exported = 0;
         QList<Failure> failures;
         qint64 audioBytes = 0;
+        // The bytes of the journal's recordings written beside the memos' audio.
+        qint64 journalAudioBytes = 0;
         // The exported audio of each memo, relative to the export folder ("2024/05/... .m4a").
         QHash<MemoID, QString> memoPaths;
         bool operator==(const Report &) const = default;
@@ -73,10 +83,12 @@ public:
     // Creates the export folder in the parent folder and exports the memos in date order,
     // reporting progress once before the first memo and after each. Throws the folder's creation
     // error, CancellationError (checked before each memo; the files written stay, no index is
-    // written) or the write error of the index or the read-me.
+    // written) or the write error of the index or the read-me. The read-me also states the
+    // journal's counts.
     Report exportMemos(const QList<Memo> &memos, const QString &parentFolder,
                        const QDateTime &exportDate, const ProgressCallback &progress = {},
-                       const CancellationCheck &isCancelled = {}) const;
+                       const CancellationCheck &isCancelled = {},
+                       const JournalCounts &journal = {}) const;
 
     // Refuses an export whose estimate the folder's volume cannot hold (an equal amount passes);
     // a volume that does not tell goes on. Throws NotEnoughSpace.
@@ -96,7 +108,7 @@ public:
     // The texts written at the top of the export folder.
     static QString indexCSV(const QList<Row> &rows, const QTimeZone &timeZone);
     static QString readme(const QDateTime &exportDate, const QTimeZone &timeZone, int exported,
-                          int failed);
+                          int failed, const JournalCounts &journal = {});
     // One line of the index: the fields quoted where needed, joined with ",", then CR LF.
     static QString csvRow(const QStringList &fields);
     static QString csvField(const QString &field);

@@ -16,9 +16,38 @@ bool holdsLineBreak(QStringView text)
     return false;
 }
 
-QString plural(int count, const char *one, const char *many)
+QString plural(qint64 count, const char *one, const char *many)
 {
     return QString::fromUtf8(count >= 2 ? many : one);
+}
+
+QString englishPlural(qint64 count, const char *one, const char *many)
+{
+    return QString::fromUtf8(count == 1 ? one : many);
+}
+
+// What the export holds, each figure named for what it counts: the voice memos, then the
+// journal's entries and pages when there are any.
+QString frenchCounts(int memos, const VaultExporter::JournalCounts &journal)
+{
+    QString text = QString::number(memos) + plural(memos, " souvenir vocal", " souvenirs vocaux");
+    if (journal.entries + journal.pages > 0)
+        text += QStringLiteral(", ") + QString::number(journal.entries) +
+                plural(journal.entries, " entrée", " entrées") + QStringLiteral(" du journal et ") +
+                QString::number(journal.pages) + plural(journal.pages, " page", " pages");
+    return text;
+}
+
+QString englishCounts(int memos, const VaultExporter::JournalCounts &journal)
+{
+    QString text =
+        QString::number(memos) + englishPlural(memos, " voice memory", " voice memories");
+    if (journal.entries + journal.pages > 0)
+        text += QStringLiteral(", ") + QString::number(journal.entries) +
+                englishPlural(journal.entries, " journal entry", " journal entries") +
+                QStringLiteral(" and ") + QString::number(journal.pages) +
+                englishPlural(journal.pages, " page", " pages");
+    return text;
 }
 
 } // namespace
@@ -69,21 +98,19 @@ QString VaultExporter::indexCSV(const QList<Row> &rows, const QTimeZone &timeZon
 }
 
 QString VaultExporter::readme(const QDateTime &exportDate, const QTimeZone &timeZone, int exported,
-                              int failed)
+                              int failed, const JournalCounts &journal)
 {
     const ExportNaming::LocalComponents local = ExportNaming::localComponents(exportDate, timeZone);
     const QString day = ExportNaming::indexDate(exportDate, timeZone).left(10);
     const QString hour = QStringLiteral("%1").arg(local.hour, 2, 10, QLatin1Char('0'));
     const QString minute = QStringLiteral("%1").arg(local.minute, 2, 10, QLatin1Char('0'));
-    const QString count = QString::number(exported);
 
     QStringList lines{
         QStringLiteral("Export de votre coffre Brivalen"),
         QStringLiteral("(English version below)"),
         QString(),
         QStringLiteral("Exporté le ") + day + QStringLiteral(" à ") + hour + QLatin1Char('h') +
-            minute + QStringLiteral(" : ") + count + QStringLiteral(" souvenir") +
-            plural(exported, "", "s") + QLatin1Char('.'),
+            minute + QStringLiteral(" : ") + frenchCounts(exported, journal) + QLatin1Char('.'),
     };
     if (failed == 1)
         lines << QStringLiteral("Un souvenir n'a pas pu être exporté ; Brivalen l'a signalé.");
@@ -120,8 +147,7 @@ QString VaultExporter::readme(const QDateTime &exportDate, const QTimeZone &time
         << QString() << QString(76, QLatin1Char('-')) << QString()
         << QStringLiteral("Your Brivalen vault export") << QString()
         << QStringLiteral("Exported on ") + day + QStringLiteral(" at ") + hour + QLatin1Char(':') +
-               minute + QStringLiteral(": ") + count + QStringLiteral(" memor") +
-               (exported == 1 ? QStringLiteral("y") : QStringLiteral("ies")) + QLatin1Char('.');
+               minute + QStringLiteral(": ") + englishCounts(exported, journal) + QLatin1Char('.');
     if (failed == 1)
         lines << QStringLiteral("One memory could not be exported; Brivalen reported it.");
     else if (failed >= 2)

@@ -717,7 +717,7 @@
         <source>Les %n autre(s) version(s) restent conservées dans le coffre comme versions antérieures.</source>
         <translation>
             <numerusform>The other version stays kept in the vault as an earlier version.</numerusform>
-            <numerusform>The %n other versions stay kept in the vault as earlier versions.</numerusform>
+            <numerusform>The %Ln other versions stay kept in the vault as earlier versions.</numerusform>
         </translation>
     </message>
 </context>
@@ -1554,16 +1554,16 @@
         <location filename="../../app/library/LibraryTimelineDelegate.cpp" line="276"/>
         <source>%n jour(s) de suite</source>
         <translation>
-            <numerusform>%n day in a row</numerusform>
-            <numerusform>%n days in a row</numerusform>
+            <numerusform>%Ln day in a row</numerusform>
+            <numerusform>%Ln days in a row</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/library/LibraryTimelineDelegate.cpp" line="289"/>
         <source>Il y a %n an(s)</source>
         <translation>
-            <numerusform>%n year ago</numerusform>
-            <numerusform>%n years ago</numerusform>
+            <numerusform>%Ln year ago</numerusform>
+            <numerusform>%Ln years ago</numerusform>
         </translation>
     </message>
     <message>
@@ -1605,8 +1605,8 @@
         <location filename="../../app/library/LibraryTimelineModel.cpp" line="111"/>
         <source>Record : %n jours</source>
         <translation>
-            <numerusform>Record: %n day</numerusform>
-            <numerusform>Record: %n days</numerusform>
+            <numerusform>Record: %Ln day</numerusform>
+            <numerusform>Record: %Ln days</numerusform>
         </translation>
     </message>
     <message>
@@ -1790,16 +1790,16 @@
         <location filename="../../app/library/LibraryTimelineModel.cpp" line="176"/>
         <source>%n fichier(s) de métadonnées sont illisibles. Les enregistrements correspondants sont toujours sur l&apos;appareil.</source>
         <translation>
-            <numerusform>%n metadata file is unreadable. The matching recording is still on the device.</numerusform>
-            <numerusform>%n metadata files are unreadable. The matching recordings are still on the device.</numerusform>
+            <numerusform>%Ln metadata file is unreadable. The matching recording is still on the device.</numerusform>
+            <numerusform>%Ln metadata files are unreadable. The matching recordings are still on the device.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/library/LibraryTimelineModel.cpp" line="195"/>
         <source>%n enregistrement(s) interrompu(s) ont été récupérés.</source>
         <translation>
-            <numerusform>%n interrupted recording was recovered.</numerusform>
-            <numerusform>%n interrupted recordings were recovered.</numerusform>
+            <numerusform>%Ln interrupted recording was recovered.</numerusform>
+            <numerusform>%Ln interrupted recordings were recovered.</numerusform>
         </translation>
     </message>
     <message>
@@ -1983,8 +1983,8 @@
         <location filename="../../app/audio/RecordingController.cpp" line="29"/>
         <source>Espace insuffisant : environ %n minutes d&apos;enregistrement disponibles.</source>
         <translation>
-            <numerusform>Not enough space: about %n minute of recording available.</numerusform>
-            <numerusform>Not enough space: about %n minutes of recording available.</numerusform>
+            <numerusform>Not enough space: about %Ln minute of recording available.</numerusform>
+            <numerusform>Not enough space: about %Ln minutes of recording available.</numerusform>
         </translation>
     </message>
     <message>
@@ -2118,48 +2118,48 @@
         <location filename="../../app/sync/SyncJournalRow.cpp" line="172"/>
         <source>%n envoyés</source>
         <translation>
-            <numerusform>%n sent</numerusform>
-            <numerusform>%n sent</numerusform>
+            <numerusform>%Ln sent</numerusform>
+            <numerusform>%Ln sent</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncJournalRow.cpp" line="175"/>
         <source>%n fichiers audio envoyés</source>
         <translation>
-            <numerusform>%n audio file sent</numerusform>
-            <numerusform>%n audio files sent</numerusform>
+            <numerusform>%Ln audio file sent</numerusform>
+            <numerusform>%Ln audio files sent</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncJournalRow.cpp" line="174"/>
         <source>%n reçus</source>
         <translation>
-            <numerusform>%n received</numerusform>
-            <numerusform>%n received</numerusform>
+            <numerusform>%Ln received</numerusform>
+            <numerusform>%Ln received</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncJournalRow.cpp" line="176"/>
         <source>%n fusionnés</source>
         <translation>
-            <numerusform>%n merged</numerusform>
-            <numerusform>%n merged</numerusform>
+            <numerusform>%Ln merged</numerusform>
+            <numerusform>%Ln merged</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncJournalRow.cpp" line="178"/>
         <source>%n mis à la corbeille</source>
         <translation>
-            <numerusform>%n moved to the Trash</numerusform>
-            <numerusform>%n moved to the Trash</numerusform>
+            <numerusform>%Ln moved to the Trash</numerusform>
+            <numerusform>%Ln moved to the Trash</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncJournalRow.cpp" line="182"/>
         <source>%n en attente</source>
         <translation>
-            <numerusform>%n pending</numerusform>
-            <numerusform>%n pending</numerusform>
+            <numerusform>%Ln pending</numerusform>
+            <numerusform>%Ln pending</numerusform>
         </translation>
     </message>
     <message>
@@ -2212,32 +2212,32 @@
         <location filename="../../app/sync/SyncJournalRow.cpp" line="221"/>
         <source>%n intacts</source>
         <translation>
-            <numerusform>%n intact</numerusform>
-            <numerusform>%n intact</numerusform>
+            <numerusform>%Ln intact</numerusform>
+            <numerusform>%Ln intact</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncJournalRow.cpp" line="223"/>
         <source>%n altérés</source>
         <translation>
-            <numerusform>%n damaged</numerusform>
-            <numerusform>%n damaged</numerusform>
+            <numerusform>%Ln damaged</numerusform>
+            <numerusform>%Ln damaged</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncJournalRow.cpp" line="226"/>
         <source>%n manquants</source>
         <translation>
-            <numerusform>%n missing</numerusform>
-            <numerusform>%n missing</numerusform>
+            <numerusform>%Ln missing</numerusform>
+            <numerusform>%Ln missing</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncJournalRow.cpp" line="229"/>
         <source>%n invérifiables</source>
         <translation>
-            <numerusform>%n unverifiable</numerusform>
-            <numerusform>%n unverifiable</numerusform>
+            <numerusform>%Ln unverifiable</numerusform>
+            <numerusform>%Ln unverifiable</numerusform>
         </translation>
     </message>
     <message>
@@ -2958,8 +2958,8 @@
         <location filename="../../app/calendar/CalendarDayDetailView.cpp" line="77"/>
         <source>%n événement(s)</source>
         <translation>
-            <numerusform>%n event</numerusform>
-            <numerusform>%n events</numerusform>
+            <numerusform>%Ln event</numerusform>
+            <numerusform>%Ln events</numerusform>
         </translation>
     </message>
 </context>
@@ -2975,8 +2975,8 @@
         <location filename="../../app/calendar/CalendarYearView.cpp" line="81"/>
         <source>%n événement(s)</source>
         <translation>
-            <numerusform>%n event</numerusform>
-            <numerusform>%n events</numerusform>
+            <numerusform>%Ln event</numerusform>
+            <numerusform>%Ln events</numerusform>
         </translation>
     </message>
 </context>
@@ -3331,8 +3331,8 @@
         <location filename="../../app/calendar/CalendarOverviewView.cpp" line="181"/>
         <source>%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
         <translation>
-            <numerusform>%n unreadable item: unknown time zone or refused content.</numerusform>
-            <numerusform>%n unreadable items: unknown time zone or refused content.</numerusform>
+            <numerusform>%Ln unreadable item: unknown time zone or refused content.</numerusform>
+            <numerusform>%Ln unreadable items: unknown time zone or refused content.</numerusform>
         </translation>
     </message>
     <message>
@@ -3429,16 +3429,16 @@
         <location filename="../../app/calendar/CalendarSettingsView.cpp" line="189"/>
         <source>%n modification(s) à trancher</source>
         <translation>
-            <numerusform>%n change to decide</numerusform>
-            <numerusform>%n changes to decide</numerusform>
+            <numerusform>%Ln change to decide</numerusform>
+            <numerusform>%Ln changes to decide</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/calendar/CalendarSettingsView.cpp" line="200"/>
         <source>%n modification(s) en attente d&apos;envoi.</source>
         <translation>
-            <numerusform>%n change waiting to be sent.</numerusform>
-            <numerusform>%n changes waiting to be sent.</numerusform>
+            <numerusform>%Ln change waiting to be sent.</numerusform>
+            <numerusform>%Ln changes waiting to be sent.</numerusform>
         </translation>
     </message>
 </context>
@@ -3600,24 +3600,24 @@
         <location filename="../../app/calendar/CalendarTaskListView.cpp" line="719"/>
         <source>%n modification(s) en attente d&apos;envoi.</source>
         <translation>
-            <numerusform>%n change waiting to be sent.</numerusform>
-            <numerusform>%n changes waiting to be sent.</numerusform>
+            <numerusform>%Ln change waiting to be sent.</numerusform>
+            <numerusform>%Ln changes waiting to be sent.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/calendar/CalendarTaskListView.cpp" line="721"/>
         <source>%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
         <translation>
-            <numerusform>%n unreadable item: unknown time zone or refused content.</numerusform>
-            <numerusform>%n unreadable items: unknown time zone or refused content.</numerusform>
+            <numerusform>%Ln unreadable item: unknown time zone or refused content.</numerusform>
+            <numerusform>%Ln unreadable items: unknown time zone or refused content.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/calendar/CalendarTaskListView.cpp" line="724"/>
         <source>%n note(s) laissée(s) de côté : elles ont deux versions concurrentes. Résolvez-les dans la bibliothèque.</source>
         <translation>
-            <numerusform>%n note set aside: it has two competing versions. Resolve it in the library.</numerusform>
-            <numerusform>%n notes set aside: they have two competing versions. Resolve them in the library.</numerusform>
+            <numerusform>%Ln note set aside: it has two competing versions. Resolve it in the library.</numerusform>
+            <numerusform>%Ln notes set aside: they have two competing versions. Resolve them in the library.</numerusform>
         </translation>
     </message>
 </context>
@@ -3762,16 +3762,16 @@
         <location filename="../../app/transfer/EraseEverythingView.cpp" line="128"/>
         <source>%n page(s) avec leur texte et leurs photos</source>
         <translation>
-            <numerusform>%n page with its text and photos</numerusform>
-            <numerusform>%n pages with their text and photos</numerusform>
+            <numerusform>%Ln page with its text and photos</numerusform>
+            <numerusform>%Ln pages with their text and photos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/transfer/EraseEverythingView.cpp" line="132"/>
         <source>%n pièce(s) jointe(s) de ces entrées et pages</source>
         <translation>
-            <numerusform>%n attachment of these entries and pages</numerusform>
-            <numerusform>%n attachments of these entries and pages</numerusform>
+            <numerusform>%Ln attachment of these entries and pages</numerusform>
+            <numerusform>%Ln attachments of these entries and pages</numerusform>
         </translation>
     </message>
     <message>
@@ -3914,40 +3914,40 @@
         <location filename="../../app/transfer/EraseEverythingView.cpp" line="124"/>
         <source>%n entrée(s) du journal avec leur texte et leurs photos</source>
         <translation>
-            <numerusform>%n journal entry with its text and photos</numerusform>
-            <numerusform>%n journal entries with their text and photos</numerusform>
+            <numerusform>%Ln journal entry with its text and photos</numerusform>
+            <numerusform>%Ln journal entries with their text and photos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/transfer/EraseEverythingView.cpp" line="135"/>
         <source>%n souvenir(s) sur cet appareil, soit %1</source>
         <translation>
-            <numerusform>%n memory on this device, totalling %1</numerusform>
-            <numerusform>%n memories on this device, totalling %1</numerusform>
+            <numerusform>%Ln memory on this device, totalling %1</numerusform>
+            <numerusform>%Ln memories on this device, totalling %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/transfer/EraseEverythingView.cpp" line="139"/>
         <source>%n souvenir(s) dans la corbeille</source>
         <translation>
-            <numerusform>%n memory in the trash</numerusform>
-            <numerusform>%n memories in the trash</numerusform>
+            <numerusform>%Ln memory in the trash</numerusform>
+            <numerusform>%Ln memories in the trash</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/transfer/EraseEverythingView.cpp" line="142"/>
         <source>%n enregistrement(s) interrompu(s) pas encore récupéré(s)</source>
         <translation>
-            <numerusform>%n interrupted recording not yet recovered</numerusform>
-            <numerusform>%n interrupted recordings not yet recovered</numerusform>
+            <numerusform>%Ln interrupted recording not yet recovered</numerusform>
+            <numerusform>%Ln interrupted recordings not yet recovered</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/transfer/EraseEverythingView.cpp" line="146"/>
         <source>%n version(s) conservée(s) après des conflits</source>
         <translation>
-            <numerusform>%n version kept after conflicts</numerusform>
-            <numerusform>%n versions kept after conflicts</numerusform>
+            <numerusform>%Ln version kept after conflicts</numerusform>
+            <numerusform>%Ln versions kept after conflicts</numerusform>
         </translation>
     </message>
 </context>
@@ -4021,13 +4021,17 @@
     </message>
     <message>
         <location filename="../../app/transfer/ExportView.cpp" line="185"/>
-        <source>Le dossier contient aussi LISEZMOI.txt, qui explique son contenu, et index.csv, la liste des souvenirs pour un tableur.</source>
-        <translation>The folder also contains LISEZMOI.txt, which explains its contents, and index.csv, the list of memories for a spreadsheet.</translation>
+        <source>Le dossier contient aussi LISEZMOI.txt, qui explique son contenu, et index.csv, la liste des souvenirs vocaux pour un tableur.</source>
+        <translation>The folder also contains LISEZMOI.txt, which explains its contents, and index.csv, the list of voice memories for a spreadsheet.</translation>
     </message>
     <message>
         <location filename="../../app/transfer/ExportView.cpp" line="187"/>
         <source>Afficher dans le gestionnaire de fichiers</source>
         <translation>Show in the file manager</translation>
+    </message>
+    <message>
+        <source>Souvenirs vocaux exportés</source>
+        <translation>Voice memories exported</translation>
     </message>
     <message>
         <location filename="../../app/transfer/ExportView.cpp" line="197"/>
@@ -4121,16 +4125,16 @@
         <location filename="../../app/transfer/ExportView.cpp" line="204"/>
         <source>%n souvenirs exportés</source>
         <translation>
-            <numerusform>%n memory exported</numerusform>
-            <numerusform>%n memories exported</numerusform>
+            <numerusform>%Ln memory exported</numerusform>
+            <numerusform>%Ln memories exported</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/transfer/ExportView.cpp" line="243"/>
         <source>La corbeille n&apos;est pas exportée, ni les %n fichier(s) de métadonnées illisibles.</source>
         <translation>
-            <numerusform>The trash is not exported, nor the %n unreadable metadata file.</numerusform>
-            <numerusform>The trash is not exported, nor the %n unreadable metadata files.</numerusform>
+            <numerusform>The trash is not exported, nor the %Ln unreadable metadata file.</numerusform>
+            <numerusform>The trash is not exported, nor the %Ln unreadable metadata files.</numerusform>
         </translation>
     </message>
 </context>
@@ -4264,8 +4268,8 @@
         <location filename="../../app/audio/ImportView.cpp" line="190"/>
         <source>%n souvenirs importés.</source>
         <translation>
-            <numerusform>%n memory imported.</numerusform>
-            <numerusform>%n memories imported.</numerusform>
+            <numerusform>%Ln memory imported.</numerusform>
+            <numerusform>%Ln memories imported.</numerusform>
         </translation>
     </message>
     <message>
@@ -4277,8 +4281,8 @@
         <location filename="../../app/audio/ImportView.cpp" line="193"/>
         <source>%n fichiers à importer.</source>
         <translation>
-            <numerusform>%n file to import.</numerusform>
-            <numerusform>%n files to import.</numerusform>
+            <numerusform>%Ln file to import.</numerusform>
+            <numerusform>%Ln files to import.</numerusform>
         </translation>
     </message>
     <message>
@@ -5278,8 +5282,8 @@
         <location filename="../../app/journal/JournalConflictView.cpp" line="171"/>
         <source>%n mot(s)</source>
         <translation>
-            <numerusform>%n word</numerusform>
-            <numerusform>%n words</numerusform>
+            <numerusform>%Ln word</numerusform>
+            <numerusform>%Ln words</numerusform>
         </translation>
     </message>
     <message>
@@ -5324,8 +5328,8 @@
         <location filename="../../app/calendar/JournalDayAgendaView.cpp" line="114"/>
         <source>%n illisible(s)</source>
         <translation>
-            <numerusform>%n unreadable</numerusform>
-            <numerusform>%n unreadable</numerusform>
+            <numerusform>%Ln unreadable</numerusform>
+            <numerusform>%Ln unreadable</numerusform>
         </translation>
     </message>
 </context>
@@ -5580,8 +5584,8 @@
         <location filename="../../app/journal/JournalEntryList.cpp" line="415"/>
         <source>%n photos</source>
         <translation>
-            <numerusform>%n photo</numerusform>
-            <numerusform>%n photos</numerusform>
+            <numerusform>%Ln photo</numerusform>
+            <numerusform>%Ln photos</numerusform>
         </translation>
     </message>
 </context>
@@ -6929,8 +6933,8 @@
         <location filename="../../app/services/LibraryModel.cpp" line="197"/>
         <source>%n enregistrement(s) n&apos;ont pas pu être finalisés. Ils sont conservés et seront retentés au prochain lancement.</source>
         <translation>
-            <numerusform>%n recording could not be finished. It is kept and will be tried again at the next launch.</numerusform>
-            <numerusform>%n recordings could not be finished. They are kept and will be tried again at the next launch.</numerusform>
+            <numerusform>%Ln recording could not be finished. It is kept and will be tried again at the next launch.</numerusform>
+            <numerusform>%Ln recordings could not be finished. They are kept and will be tried again at the next launch.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7013,8 +7017,8 @@
         <location filename="../../app/library/LibraryPageActions.cpp" line="447"/>
         <source>%n mis à la corbeille</source>
         <translation>
-            <numerusform>%n moved to the Trash</numerusform>
-            <numerusform>%n moved to the Trash</numerusform>
+            <numerusform>%Ln moved to the Trash</numerusform>
+            <numerusform>%Ln moved to the Trash</numerusform>
         </translation>
     </message>
     <message>
@@ -8578,8 +8582,8 @@
         <location filename="../../app/audio/RecordSheet.cpp" line="544"/>
         <source>%n repères</source>
         <translation>
-            <numerusform>%n marker</numerusform>
-            <numerusform>%n markers</numerusform>
+            <numerusform>%Ln marker</numerusform>
+            <numerusform>%Ln markers</numerusform>
         </translation>
     </message>
     <message>
@@ -8791,8 +8795,8 @@
         <location filename="../../app/sync/SyncController.cpp" line="1202"/>
         <source>%n souvenirs renvoyés depuis cet appareil</source>
         <translation>
-            <numerusform>%n memory sent again from this device</numerusform>
-            <numerusform>%n memories sent again from this device</numerusform>
+            <numerusform>%Ln memory sent again from this device</numerusform>
+            <numerusform>%Ln memories sent again from this device</numerusform>
         </translation>
     </message>
     <message>
@@ -8806,24 +8810,24 @@
         <location filename="../../app/sync/SyncController.cpp" line="1212"/>
         <source>%n invérifiables</source>
         <translation>
-            <numerusform>%n unverifiable</numerusform>
-            <numerusform>%n unverifiable</numerusform>
+            <numerusform>%Ln unverifiable</numerusform>
+            <numerusform>%Ln unverifiable</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncController.cpp" line="1209"/>
         <source>rien n&apos;a pu être vérifié (%n invérifiables)</source>
         <translation>
-            <numerusform>nothing could be verified (%n unverifiable)</numerusform>
-            <numerusform>nothing could be verified (%n unverifiable)</numerusform>
+            <numerusform>nothing could be verified (%Ln unverifiable)</numerusform>
+            <numerusform>nothing could be verified (%Ln unverifiable)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncController.cpp" line="1211"/>
         <source>%n intacts</source>
         <translation>
-            <numerusform>%n intact</numerusform>
-            <numerusform>%n intact</numerusform>
+            <numerusform>%Ln intact</numerusform>
+            <numerusform>%Ln intact</numerusform>
         </translation>
     </message>
     <message>
@@ -8908,16 +8912,16 @@
         <location filename="../../app/sync/SyncSettingsView.cpp" line="237"/>
         <source>%n entrées du journal</source>
         <translation>
-            <numerusform>%n journal entry</numerusform>
-            <numerusform>%n journal entries</numerusform>
+            <numerusform>%Ln journal entry</numerusform>
+            <numerusform>%Ln journal entries</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../app/sync/SyncSettingsView.cpp" line="239"/>
         <source>%n pages</source>
         <translation>
-            <numerusform>%n page</numerusform>
-            <numerusform>%n pages</numerusform>
+            <numerusform>%Ln page</numerusform>
+            <numerusform>%Ln pages</numerusform>
         </translation>
     </message>
     <message>
@@ -9164,8 +9168,8 @@
         <location filename="../../app/sync/SyncSettingsView.cpp" line="235"/>
         <source>%n souvenirs</source>
         <translation>
-            <numerusform>%n memory</numerusform>
-            <numerusform>%n memories</numerusform>
+            <numerusform>%Ln memory</numerusform>
+            <numerusform>%Ln memories</numerusform>
         </translation>
     </message>
     <message>
@@ -9192,8 +9196,8 @@
         <location filename="../../app/sync/SyncSettingsView.cpp" line="312"/>
         <source>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %n autres.</source>
         <translation>
-            <numerusform>Unverifiable, for want of a checksum from the server: %1 and %n other.</numerusform>
-            <numerusform>Unverifiable, for want of a checksum from the server: %1 and %n others.</numerusform>
+            <numerusform>Unverifiable, for want of a checksum from the server: %1 and %Ln other.</numerusform>
+            <numerusform>Unverifiable, for want of a checksum from the server: %1 and %Ln others.</numerusform>
         </translation>
     </message>
 </context>
@@ -9334,8 +9338,8 @@
         <location filename="../../app/journal/TrashView.cpp" line="251"/>
         <source>Supprimé définitivement dans %n jour(s)</source>
         <translation>
-            <numerusform>Deleted for good in %n day</numerusform>
-            <numerusform>Deleted for good in %n days</numerusform>
+            <numerusform>Deleted for good in %Ln day</numerusform>
+            <numerusform>Deleted for good in %Ln days</numerusform>
         </translation>
     </message>
     <message>
@@ -9418,8 +9422,8 @@
     </message>
     <message>
         <location filename="../../app/sync/VaultOverviewView.cpp" line="272"/>
-        <source>Durée totale</source>
-        <translation>Total duration</translation>
+        <source>Durée des enregistrements</source>
+        <translation>Recording time</translation>
     </message>
     <message>
         <location filename="../../app/sync/VaultOverviewView.cpp" line="277"/>

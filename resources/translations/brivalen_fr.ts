@@ -7,7 +7,7 @@
         <source>Les %n autre(s) version(s) restent conservées dans le coffre comme versions antérieures.</source>
         <translation>
             <numerusform>L&apos;autre version reste conservée dans le coffre comme version antérieure.</numerusform>
-            <numerusform>Les %n autres versions restent conservées dans le coffre comme versions antérieures.</numerusform>
+            <numerusform>Les %Ln autres versions restent conservées dans le coffre comme versions antérieures.</numerusform>
         </translation>
     </message>
 </context>
@@ -51,36 +51,36 @@
     <message numerus="yes">
         <source>%n jour(s) de suite</source>
         <translation>
-            <numerusform>%n jour de suite</numerusform>
-            <numerusform>%n jours de suite</numerusform>
+            <numerusform>%Ln jour de suite</numerusform>
+            <numerusform>%Ln jours de suite</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Il y a %n an(s)</source>
         <translation>
-            <numerusform>Il y a %n an</numerusform>
-            <numerusform>Il y a %n ans</numerusform>
+            <numerusform>Il y a %Ln an</numerusform>
+            <numerusform>Il y a %Ln ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Record : %n jours</source>
         <translation>
-            <numerusform>Record : %n jour</numerusform>
-            <numerusform>Record : %n jours</numerusform>
+            <numerusform>Record : %Ln jour</numerusform>
+            <numerusform>Record : %Ln jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fichier(s) de métadonnées sont illisibles. Les enregistrements correspondants sont toujours sur l&apos;appareil.</source>
         <translation>
-            <numerusform>%n fichier de métadonnées est illisible. L&apos;enregistrement correspondant est toujours sur l&apos;appareil.</numerusform>
-            <numerusform>%n fichiers de métadonnées sont illisibles. Les enregistrements correspondants sont toujours sur l&apos;appareil.</numerusform>
+            <numerusform>%Ln fichier de métadonnées est illisible. L&apos;enregistrement correspondant est toujours sur l&apos;appareil.</numerusform>
+            <numerusform>%Ln fichiers de métadonnées sont illisibles. Les enregistrements correspondants sont toujours sur l&apos;appareil.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n enregistrement(s) interrompu(s) ont été récupérés.</source>
         <translation>
-            <numerusform>%n enregistrement interrompu a été récupéré.</numerusform>
-            <numerusform>%n enregistrements interrompus ont été récupérés.</numerusform>
+            <numerusform>%Ln enregistrement interrompu a été récupéré.</numerusform>
+            <numerusform>%Ln enregistrements interrompus ont été récupérés.</numerusform>
         </translation>
     </message>
 </context>
@@ -89,8 +89,8 @@
     <message numerus="yes">
         <source>Espace insuffisant : environ %n minutes d&apos;enregistrement disponibles.</source>
         <translation>
-            <numerusform>Espace insuffisant : environ %n minute d&apos;enregistrement disponible.</numerusform>
-            <numerusform>Espace insuffisant : environ %n minutes d&apos;enregistrement disponibles.</numerusform>
+            <numerusform>Espace insuffisant : environ %Ln minute d&apos;enregistrement disponible.</numerusform>
+            <numerusform>Espace insuffisant : environ %Ln minutes d&apos;enregistrement disponibles.</numerusform>
         </translation>
     </message>
 </context>
@@ -99,71 +99,71 @@
     <message numerus="yes">
         <source>%n envoyés</source>
         <translation>
-            <numerusform>%n envoyé</numerusform>
-            <numerusform>%n envoyés</numerusform>
+            <numerusform>%Ln envoyé</numerusform>
+            <numerusform>%Ln envoyés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fichiers audio envoyés</source>
         <translation>
-            <numerusform>%n fichier audio envoyé</numerusform>
-            <numerusform>%n fichiers audio envoyés</numerusform>
+            <numerusform>%Ln fichier audio envoyé</numerusform>
+            <numerusform>%Ln fichiers audio envoyés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reçus</source>
         <translation>
-            <numerusform>%n reçu</numerusform>
-            <numerusform>%n reçus</numerusform>
+            <numerusform>%Ln reçu</numerusform>
+            <numerusform>%Ln reçus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fusionnés</source>
         <translation>
-            <numerusform>%n fusionné</numerusform>
-            <numerusform>%n fusionnés</numerusform>
+            <numerusform>%Ln fusionné</numerusform>
+            <numerusform>%Ln fusionnés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mis à la corbeille</source>
         <translation>
-            <numerusform>%n mis à la corbeille</numerusform>
-            <numerusform>%n mis à la corbeille</numerusform>
+            <numerusform>%Ln mis à la corbeille</numerusform>
+            <numerusform>%Ln mis à la corbeille</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n en attente</source>
         <translation>
-            <numerusform>%n en attente</numerusform>
-            <numerusform>%n en attente</numerusform>
+            <numerusform>%Ln en attente</numerusform>
+            <numerusform>%Ln en attente</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n intacts</source>
         <translation>
-            <numerusform>%n intact</numerusform>
-            <numerusform>%n intacts</numerusform>
+            <numerusform>%Ln intact</numerusform>
+            <numerusform>%Ln intacts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n altérés</source>
         <translation>
-            <numerusform>%n altéré</numerusform>
-            <numerusform>%n altérés</numerusform>
+            <numerusform>%Ln altéré</numerusform>
+            <numerusform>%Ln altérés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n manquants</source>
         <translation>
-            <numerusform>%n manquant</numerusform>
-            <numerusform>%n manquants</numerusform>
+            <numerusform>%Ln manquant</numerusform>
+            <numerusform>%Ln manquants</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invérifiables</source>
         <translation>
-            <numerusform>%n invérifiable</numerusform>
-            <numerusform>%n invérifiables</numerusform>
+            <numerusform>%Ln invérifiable</numerusform>
+            <numerusform>%Ln invérifiables</numerusform>
         </translation>
     </message>
 </context>
@@ -172,8 +172,8 @@
     <message numerus="yes">
         <source>%n événement(s)</source>
         <translation>
-            <numerusform>%n événement</numerusform>
-            <numerusform>%n événements</numerusform>
+            <numerusform>%Ln événement</numerusform>
+            <numerusform>%Ln événements</numerusform>
         </translation>
     </message>
 </context>
@@ -182,8 +182,8 @@
     <message numerus="yes">
         <source>%n événement(s)</source>
         <translation>
-            <numerusform>%n événement</numerusform>
-            <numerusform>%n événements</numerusform>
+            <numerusform>%Ln événement</numerusform>
+            <numerusform>%Ln événements</numerusform>
         </translation>
     </message>
 </context>
@@ -192,8 +192,8 @@
     <message numerus="yes">
         <source>%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
         <translation>
-            <numerusform>%n objet illisible : fuseau inconnu ou contenu refusé.</numerusform>
-            <numerusform>%n objets illisibles : fuseau inconnu ou contenu refusé.</numerusform>
+            <numerusform>%Ln objet illisible : fuseau inconnu ou contenu refusé.</numerusform>
+            <numerusform>%Ln objets illisibles : fuseau inconnu ou contenu refusé.</numerusform>
         </translation>
     </message>
 </context>
@@ -202,15 +202,15 @@
     <message numerus="yes">
         <source>%n modification(s) à trancher</source>
         <translation>
-            <numerusform>%n modification à trancher</numerusform>
-            <numerusform>%n modifications à trancher</numerusform>
+            <numerusform>%Ln modification à trancher</numerusform>
+            <numerusform>%Ln modifications à trancher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modification(s) en attente d&apos;envoi.</source>
         <translation>
-            <numerusform>%n modification en attente d&apos;envoi.</numerusform>
-            <numerusform>%n modifications en attente d&apos;envoi.</numerusform>
+            <numerusform>%Ln modification en attente d&apos;envoi.</numerusform>
+            <numerusform>%Ln modifications en attente d&apos;envoi.</numerusform>
         </translation>
     </message>
 </context>
@@ -219,22 +219,22 @@
     <message numerus="yes">
         <source>%n modification(s) en attente d&apos;envoi.</source>
         <translation>
-            <numerusform>%n modification en attente d&apos;envoi.</numerusform>
-            <numerusform>%n modifications en attente d&apos;envoi.</numerusform>
+            <numerusform>%Ln modification en attente d&apos;envoi.</numerusform>
+            <numerusform>%Ln modifications en attente d&apos;envoi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.</source>
         <translation>
-            <numerusform>%n objet illisible : fuseau inconnu ou contenu refusé.</numerusform>
-            <numerusform>%n objets illisibles : fuseau inconnu ou contenu refusé.</numerusform>
+            <numerusform>%Ln objet illisible : fuseau inconnu ou contenu refusé.</numerusform>
+            <numerusform>%Ln objets illisibles : fuseau inconnu ou contenu refusé.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) laissée(s) de côté : elles ont deux versions concurrentes. Résolvez-les dans la bibliothèque.</source>
         <translation>
-            <numerusform>%n note laissée de côté : elle a deux versions concurrentes. Résolvez-la dans la bibliothèque.</numerusform>
-            <numerusform>%n notes laissées de côté : elles ont deux versions concurrentes. Résolvez-les dans la bibliothèque.</numerusform>
+            <numerusform>%Ln note laissée de côté : elle a deux versions concurrentes. Résolvez-la dans la bibliothèque.</numerusform>
+            <numerusform>%Ln notes laissées de côté : elles ont deux versions concurrentes. Résolvez-les dans la bibliothèque.</numerusform>
         </translation>
     </message>
 </context>
@@ -243,50 +243,50 @@
     <message numerus="yes">
         <source>%n entrée(s) du journal avec leur texte et leurs photos</source>
         <translation>
-            <numerusform>%n entrée du journal avec son texte et ses photos</numerusform>
-            <numerusform>%n entrées du journal avec leur texte et leurs photos</numerusform>
+            <numerusform>%Ln entrée du journal avec son texte et ses photos</numerusform>
+            <numerusform>%Ln entrées du journal avec leur texte et leurs photos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n souvenir(s) sur cet appareil, soit %1</source>
         <translation>
-            <numerusform>%n souvenir sur cet appareil, soit %1</numerusform>
-            <numerusform>%n souvenirs sur cet appareil, soit %1</numerusform>
+            <numerusform>%Ln souvenir sur cet appareil, soit %1</numerusform>
+            <numerusform>%Ln souvenirs sur cet appareil, soit %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n souvenir(s) dans la corbeille</source>
         <translation>
-            <numerusform>%n souvenir dans la corbeille</numerusform>
-            <numerusform>%n souvenirs dans la corbeille</numerusform>
+            <numerusform>%Ln souvenir dans la corbeille</numerusform>
+            <numerusform>%Ln souvenirs dans la corbeille</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n enregistrement(s) interrompu(s) pas encore récupéré(s)</source>
         <translation>
-            <numerusform>%n enregistrement interrompu pas encore récupéré</numerusform>
-            <numerusform>%n enregistrements interrompus pas encore récupérés</numerusform>
+            <numerusform>%Ln enregistrement interrompu pas encore récupéré</numerusform>
+            <numerusform>%Ln enregistrements interrompus pas encore récupérés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n version(s) conservée(s) après des conflits</source>
         <translation>
-            <numerusform>%n version conservée après des conflits</numerusform>
-            <numerusform>%n versions conservées après des conflits</numerusform>
+            <numerusform>%Ln version conservée après des conflits</numerusform>
+            <numerusform>%Ln versions conservées après des conflits</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page(s) avec leur texte et leurs photos</source>
         <translation>
-            <numerusform>%n page avec son texte et ses photos</numerusform>
-            <numerusform>%n pages avec leur texte et leurs photos</numerusform>
+            <numerusform>%Ln page avec son texte et ses photos</numerusform>
+            <numerusform>%Ln pages avec leur texte et leurs photos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pièce(s) jointe(s) de ces entrées et pages</source>
         <translation>
-            <numerusform>%n pièce jointe de ces entrées et pages</numerusform>
-            <numerusform>%n pièces jointes de ces entrées et pages</numerusform>
+            <numerusform>%Ln pièce jointe de ces entrées et pages</numerusform>
+            <numerusform>%Ln pièces jointes de ces entrées et pages</numerusform>
         </translation>
     </message>
 </context>
@@ -295,15 +295,15 @@
     <message numerus="yes">
         <source>%n souvenirs exportés</source>
         <translation>
-            <numerusform>%n souvenir exporté</numerusform>
-            <numerusform>%n souvenirs exportés</numerusform>
+            <numerusform>%Ln souvenir exporté</numerusform>
+            <numerusform>%Ln souvenirs exportés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>La corbeille n&apos;est pas exportée, ni les %n fichier(s) de métadonnées illisibles.</source>
         <translation>
             <numerusform>La corbeille n&apos;est pas exportée, ni le fichier de métadonnées illisible.</numerusform>
-            <numerusform>La corbeille n&apos;est pas exportée, ni les %n fichiers de métadonnées illisibles.</numerusform>
+            <numerusform>La corbeille n&apos;est pas exportée, ni les %Ln fichiers de métadonnées illisibles.</numerusform>
         </translation>
     </message>
 </context>
@@ -312,15 +312,15 @@
     <message numerus="yes">
         <source>%n souvenirs importés.</source>
         <translation>
-            <numerusform>%n souvenir importé.</numerusform>
-            <numerusform>%n souvenirs importés.</numerusform>
+            <numerusform>%Ln souvenir importé.</numerusform>
+            <numerusform>%Ln souvenirs importés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fichiers à importer.</source>
         <translation>
-            <numerusform>%n fichier à importer.</numerusform>
-            <numerusform>%n fichiers à importer.</numerusform>
+            <numerusform>%Ln fichier à importer.</numerusform>
+            <numerusform>%Ln fichiers à importer.</numerusform>
         </translation>
     </message>
 </context>
@@ -329,8 +329,8 @@
     <message numerus="yes">
         <source>%n mot(s)</source>
         <translation>
-            <numerusform>%n mot</numerusform>
-            <numerusform>%n mots</numerusform>
+            <numerusform>%Ln mot</numerusform>
+            <numerusform>%Ln mots</numerusform>
         </translation>
     </message>
 </context>
@@ -339,8 +339,8 @@
     <message numerus="yes">
         <source>%n illisible(s)</source>
         <translation>
-            <numerusform>%n illisible</numerusform>
-            <numerusform>%n illisibles</numerusform>
+            <numerusform>%Ln illisible</numerusform>
+            <numerusform>%Ln illisibles</numerusform>
         </translation>
     </message>
 </context>
@@ -349,8 +349,8 @@
     <message numerus="yes">
         <source>%n photos</source>
         <translation>
-            <numerusform>%n photo</numerusform>
-            <numerusform>%n photos</numerusform>
+            <numerusform>%Ln photo</numerusform>
+            <numerusform>%Ln photos</numerusform>
         </translation>
     </message>
 </context>
@@ -359,8 +359,8 @@
     <message numerus="yes">
         <source>%n enregistrement(s) n&apos;ont pas pu être finalisés. Ils sont conservés et seront retentés au prochain lancement.</source>
         <translation>
-            <numerusform>%n enregistrement n&apos;a pas pu être finalisé. Il est conservé et sera retenté au prochain lancement.</numerusform>
-            <numerusform>%n enregistrements n&apos;ont pas pu être finalisés. Ils sont conservés et seront retentés au prochain lancement.</numerusform>
+            <numerusform>%Ln enregistrement n&apos;a pas pu être finalisé. Il est conservé et sera retenté au prochain lancement.</numerusform>
+            <numerusform>%Ln enregistrements n&apos;ont pas pu être finalisés. Ils sont conservés et seront retentés au prochain lancement.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -376,8 +376,8 @@
     <message numerus="yes">
         <source>%n mis à la corbeille</source>
         <translation>
-            <numerusform>%n mis à la corbeille</numerusform>
-            <numerusform>%n mis à la corbeille</numerusform>
+            <numerusform>%Ln mis à la corbeille</numerusform>
+            <numerusform>%Ln mis à la corbeille</numerusform>
         </translation>
     </message>
 </context>
@@ -386,8 +386,8 @@
     <message numerus="yes">
         <source>%n repères</source>
         <translation>
-            <numerusform>%n repère</numerusform>
-            <numerusform>%n repères</numerusform>
+            <numerusform>%Ln repère</numerusform>
+            <numerusform>%Ln repères</numerusform>
         </translation>
     </message>
 </context>
@@ -396,29 +396,29 @@
     <message numerus="yes">
         <source>%n souvenirs renvoyés depuis cet appareil</source>
         <translation>
-            <numerusform>%n souvenir renvoyé depuis cet appareil</numerusform>
-            <numerusform>%n souvenirs renvoyés depuis cet appareil</numerusform>
+            <numerusform>%Ln souvenir renvoyé depuis cet appareil</numerusform>
+            <numerusform>%Ln souvenirs renvoyés depuis cet appareil</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invérifiables</source>
         <translation>
-            <numerusform>%n invérifiable</numerusform>
-            <numerusform>%n invérifiables</numerusform>
+            <numerusform>%Ln invérifiable</numerusform>
+            <numerusform>%Ln invérifiables</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>rien n&apos;a pu être vérifié (%n invérifiables)</source>
         <translation>
-            <numerusform>rien n&apos;a pu être vérifié (%n invérifiable)</numerusform>
-            <numerusform>rien n&apos;a pu être vérifié (%n invérifiables)</numerusform>
+            <numerusform>rien n&apos;a pu être vérifié (%Ln invérifiable)</numerusform>
+            <numerusform>rien n&apos;a pu être vérifié (%Ln invérifiables)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n intacts</source>
         <translation>
-            <numerusform>%n intact</numerusform>
-            <numerusform>%n intacts</numerusform>
+            <numerusform>%Ln intact</numerusform>
+            <numerusform>%Ln intacts</numerusform>
         </translation>
     </message>
 </context>
@@ -427,29 +427,29 @@
     <message numerus="yes">
         <source>%n souvenirs</source>
         <translation>
-            <numerusform>%n souvenir</numerusform>
-            <numerusform>%n souvenirs</numerusform>
+            <numerusform>%Ln souvenir</numerusform>
+            <numerusform>%Ln souvenirs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entrées du journal</source>
         <translation>
-            <numerusform>%n entrée du journal</numerusform>
-            <numerusform>%n entrées du journal</numerusform>
+            <numerusform>%Ln entrée du journal</numerusform>
+            <numerusform>%Ln entrées du journal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
         <translation>
-            <numerusform>%n page</numerusform>
-            <numerusform>%n pages</numerusform>
+            <numerusform>%Ln page</numerusform>
+            <numerusform>%Ln pages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %n autres.</source>
         <translation>
-            <numerusform>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %n autre.</numerusform>
-            <numerusform>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %n autres.</numerusform>
+            <numerusform>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %Ln autre.</numerusform>
+            <numerusform>Invérifiables, faute d&apos;empreinte donnée par le serveur : %1 et %Ln autres.</numerusform>
         </translation>
     </message>
 </context>
@@ -458,8 +458,8 @@
     <message numerus="yes">
         <source>Supprimé définitivement dans %n jour(s)</source>
         <translation>
-            <numerusform>Supprimé définitivement dans %n jour</numerusform>
-            <numerusform>Supprimé définitivement dans %n jours</numerusform>
+            <numerusform>Supprimé définitivement dans %Ln jour</numerusform>
+            <numerusform>Supprimé définitivement dans %Ln jours</numerusform>
         </translation>
     </message>
 </context>

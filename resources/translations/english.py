@@ -286,7 +286,9 @@ def fill(match):
         if forms is None:
             missing.append(source)
             return block
-        body = ''.join('\n            <numerusform>%s</numerusform>' % escape(f) for f in forms)
+        # The count in the language's own digits and grouping, as every other count is shown.
+        body = ''.join('\n            <numerusform>%s</numerusform>' % escape(f.replace('%n', '%Ln'))
+                       for f in forms)
         translation = '<translation>%s\n        </translation>' % body
     else:
         # A text that means two things carries a comment telling which.

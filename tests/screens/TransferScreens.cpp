@@ -72,7 +72,8 @@ QWidget *exportCounting(ScreenContext &context)
 
 QWidget *exportDone(ScreenContext &context)
 {
-    // An entry and a page, so that the report shows the journal's part, entries and pages apart.
+    // An entry with a recording and a page, so that the report shows the journal's part, entries
+    // and pages apart.
     JournalEntry::Fields page;
     page.id = QUuid::createUuid();
     page.text = QStringLiteral("# Carnet de voyage");
@@ -83,6 +84,10 @@ QWidget *exportDone(ScreenContext &context)
     entry.id = QUuid::createUuid();
     entry.text = QStringLiteral("Une journée au bord du lac.");
     entry.document = JournalDocument{JournalDocument::Kind::journal, {}, std::nullopt};
+    // Dictated: its recording is written beside it and counted in the audio figure.
+    QByteArray recording(48000, 'a');
+    recording.replace(4, 4, "ftyp");
+    entry.audio = JournalAudio{recording, 12};
     context.app.environment().journalStore().createEntry(entry);
     ExportView *view = exportView(context);
     auto *model = view->findChild<ExportModel *>();

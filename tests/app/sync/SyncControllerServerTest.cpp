@@ -98,8 +98,8 @@ protected:
             real.makeEngine = [&environment = *environment, taken](const SyncEngineRequest &asked) {
                 SyncEngineRequest request = asked;
                 if (asked.stateSaved)
-                    request.stateSaved = [taken, saved = asked.stateSaved](
-                                             const VaultSyncState &state) {
+                    request.stateSaved = [taken,
+                                          saved = asked.stateSaved](const VaultSyncState &state) {
                         saved(state);
                         std::unique_lock<std::mutex> lock(taken->mutex);
                         taken->changed.wait_for(
@@ -584,6 +584,49 @@ TEST_F(SyncControllerServerTest, AnEditAFailedRunCouldNotSendStaysWaitingUntilAR
     EXPECT_EQ(sync.journalEntries().first().uploaded, 1);
     EXPECT_EQ(sync.journalEntries().first().pending, 0);
     EXPECT_EQ(screen.pendingText(), QStringLiteral("Aucun souvenir"));
+}
+
+// What a run sends is counted as sent, whatever the state said of the memo before: a title
+// edited where no run of this controller saw it (by the application before it started again),
+// an audio file the server lost and the run sent again.
+TEST_F(SyncControllerServerTest, WhatARunSendsOfAnUnseenEditOrSendsAgainIsCountedAsSent)
+{
+    const Memo memo = insertMemos(1, 4200, 'r', QDate(2026, 3, 18)).first();
+    SyncController &sync = makeReal();
+    EXPECT_FALSE(pair(sync, serverCredentials(server.baseURL()), "/Brivalen"));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(sync.phase().kind, SyncPhase::Kind::idle) << sync.phase().message.toStdString();
+    ASSERT_EQ(sync.backupStatus(memo), MemoBackupStatus::saved);
+
+    // The title changes in the vault, and the controller is not told.
+    MemoMetadata renamed = memo.metadata;
+    renamed.title = QStringLiteral("Titre changé avant un redémarrage");
+    renamed.updatedAt.title = QDateTime::currentDateTimeUtc().addSecs(5);
+    const Memo edited = environment->store().update(renamed);
+    EXPECT_EQ(sync.backupStatus(edited), MemoBackupStatus::pending);
+    runOn(*this);
+    const SyncJournalEntry sent = sync.journalEntries().first();
+    EXPECT_EQ(sent.uploaded, 1);
+    EXPECT_EQ(JournalRow::countsText(sent), QStringLiteral("1 envoyé"));
+    EXPECT_EQ(sync.backupStatus(edited), MemoBackupStatus::saved);
+
+    // The server loses the audio file: the run sends it again, and the memo is to check until
+    // a run no longer finds anything about it.
+    QDirIterator files(server.davFolder() + "/Brivalen/memos", {QStringLiteral("*.m4a")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    ASSERT_TRUE(QFile::remove(files.next()));
+    runOn(*this);
+    const SyncJournalEntry resent = sync.journalEntries().first();
+    EXPECT_TRUE(JournalRow::anomalyLines(resent).contains(
+        QStringLiteral("Fichier disparu du serveur, renvoyé")));
+    EXPECT_EQ(resent.uploaded, 1);
+    EXPECT_EQ(JournalRow::countsText(resent), QStringLiteral("1 envoyé · 1 en attente"));
+    EXPECT_EQ(sync.backupStatus(edited), MemoBackupStatus::attention);
+    runOn(*this);
+    EXPECT_EQ(JournalRow::countsText(sync.journalEntries().first()),
+              QStringLiteral("Rien à transférer"));
+    EXPECT_EQ(sync.backupStatus(edited), MemoBackupStatus::saved);
 }
 
 TEST_F(SyncControllerServerTest, AFirstBackupCountsEachEntryAndPageOnceWithItsTotalKnownAllAlong)

@@ -166,7 +166,8 @@ TEST_F(SyncControllerTest, APairingStoresItsPasswordWithoutHoldingTheMainThread)
     keychain->setFailure(-2);
     const std::exception_ptr refused = pair(sync, credentials(), "/Ailleurs");
     ASSERT_TRUE(refused);
-    EXPECT_TRUE(sync.errorMessage(refused).contains("(-2)")) << sync.errorMessage(refused).toStdString();
+    EXPECT_TRUE(sync.errorMessage(refused).contains("(-2)"))
+        << sync.errorMessage(refused).toStdString();
     EXPECT_EQ(sync.account()->remoteRoot, "/Brivalen");
     EXPECT_EQ(NextcloudAccountStore(syncFolder() + "/account.json", keychain).load()->remoteRoot,
               "/Brivalen");
@@ -994,7 +995,10 @@ TEST_F(SyncControllerTest, BackupStatusFollowsAnomaliesLocalChangesAndTheState)
     verified.metadataETag = "e";
     verified.metadataDirty = false;
     state.setMemoState(verified, memo(1));
-    state.setMemoState(verified, memo(2));
+    // The finding of the run, kept in the state it saved.
+    MemoSyncState toCheck = verified;
+    toCheck.needsCheck = true;
+    state.setMemoState(toCheck, memo(2));
     // A record edited here since it was sent waits; so does a memo whose audio is verified on
     // the server while its record is not there, whether or not it was marked clean.
     MemoSyncState edited = verified;

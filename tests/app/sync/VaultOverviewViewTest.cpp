@@ -139,6 +139,13 @@ TEST_F(VaultOverviewViewTest, JournalFiguresCountLiveEntriesPagesAndTheTrash)
     EXPECT_EQ(value("vault.overview.pages"), QStringLiteral("1"));
     EXPECT_EQ(value("vault.overview.trash"), QStringLiteral("1"));
     EXPECT_EQ(value("vault.overview.duration"), VaultOverviewView::durationText(1999));
+    // No voice memo beside a dictated entry: the duration says it counts every recording.
+    EXPECT_EQ(value("vault.overview.memos"), QStringLiteral("0"));
+    QStringList titles;
+    for (const QLabel *label : m_view->findChildren<QLabel *>())
+        titles.append(label->text());
+    EXPECT_TRUE(titles.contains(QStringLiteral("Durée des enregistrements")));
+    EXPECT_FALSE(titles.contains(QStringLiteral("Durée totale")));
 }
 
 TEST_F(VaultOverviewViewTest, TheVolumeIsWhatTheVaultTakesWithItsAttachmentsAndRevisions)

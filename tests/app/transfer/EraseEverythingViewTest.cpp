@@ -292,10 +292,23 @@ TEST_F(EraseEverythingViewTest, ARefusedServerEraseRemovesNothingAndOffersRetryO
     const QList<Row> rows = {
         {"refused login", [] { throw SyncError::credentialsRevoked(); },
          QStringLiteral("Nextcloud refuse l'accès de cet appareil.")},
+        // The computer online and the server stopped: the sync page's words for it.
         {"server stopped",
          [] {
              throw HTTPTransportError(HTTPTransportError::Kind::cannotConnectToHost,
                                       QStringLiteral("refused"));
+         },
+         QStringLiteral("Le serveur ne répond pas.")},
+        {"server name unknown",
+         [] {
+             throw HTTPTransportError(HTTPTransportError::Kind::cannotFindHost,
+                                      QStringLiteral("no such host"));
+         },
+         QStringLiteral("Le serveur ne répond pas.")},
+        {"offline",
+         [] {
+             throw HTTPTransportError(HTTPTransportError::Kind::notConnectedToInternet,
+                                      QStringLiteral("no network"));
          },
          QStringLiteral("Pas de connexion au serveur.")},
         {"another vault", [] { throw SyncError::vaultChanged(); },

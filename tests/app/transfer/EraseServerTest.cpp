@@ -250,7 +250,7 @@ TEST_F(EraseServerTest, ErasesTheServerFirstAndNothingWhenItRefuses)
                         "son état."),
          false, true},
         {"server stopped", true, true, false, Remote::thisVault, true, false,
-         QStringLiteral("Pas de connexion au serveur."), false, true},
+         QStringLiteral("Le serveur ne répond pas."), false, true},
         {"a member the server cannot remove: 207", true, true, false, Remote::thisVault, false,
          false,
          QStringLiteral("Le serveur a répondu 207. Nouvel essai à la prochaine synchronisation."),

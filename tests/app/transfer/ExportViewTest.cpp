@@ -16,6 +16,9 @@
 #include "tests/support/TestWait.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -186,6 +189,58 @@ TEST_F(ExportViewTest, ExportsMemosAndJournalFromTheSheetAndRevealsTheFolder)
                 QFileInfo::exists(report.folder + QStringLiteral("/Pages")));
     QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("export.reveal")), Qt::LeftButton);
     EXPECT_EQ(m_sharing.shown, QStringList{report.folder});
+}
+
+// A vault of journal entries made with the dictaphone and no voice memo: the sheet, LISEZMOI.txt
+// and index.csv tell one story, and the audio figure is the size of the recordings written.
+TEST_F(ExportViewTest, AJournalOfRecordingsIsExportedAndCountedAlikeOnTheSheetAndInItsFiles)
+{
+    QByteArray recording(5000, 'a');
+    recording.replace(4, 4, "ftyp");
+    for (int index = 0; index < 3; ++index) {
+        JournalEntry::Fields fields = test::fields(QStringLiteral("Dicté %1").arg(index));
+        fields.audio = JournalAudio{recording, 4};
+        m_environment->journalStore().createEntry(fields);
+    }
+    ExportModel model(*m_environment, nullptr);
+    waitForCount(model);
+    auto view = makeView(model);
+    QTest::mouseClick(find<QPushButton>(*view, QStringLiteral("export.start")), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(waitForEnd(model));
+    ASSERT_EQ(model.phase().kind, ExportPhaseKind::finished) << model.phase().text.toStdString();
+    const VaultExporter::Report &report = model.phase().report;
+
+    // What was written: three recordings beside their entries, no memo.
+    qint64 written = 0;
+    int recordings = 0;
+    QDirIterator files(report.folder, {QStringLiteral("*.m4a")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        written += QFileInfo(files.next()).size();
+        ++recordings;
+    }
+    EXPECT_EQ(recordings, 3);
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.audioBytes"))->text(),
+              formattedByteCount(written));
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.journalExported"))->text(),
+              QStringLiteral("3"));
+    EXPECT_FALSE(find<QLabel>(*view, QStringLiteral("export.memosExported")));
+    EXPECT_EQ(find<QLabel>(*view, QStringLiteral("export.summary"))->text(),
+              QStringLiteral("3 souvenirs exportés dans « %1 ».")
+                  .arg(QFileInfo(report.folder).fileName()));
+    QFile readme(report.folder + QStringLiteral("/LISEZMOI.txt"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    EXPECT_TRUE(
+        text.contains(QStringLiteral(" : 0 souvenir vocal, 3 entrées du journal et 0 page.\n")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral(": 0 voice memories, 3 journal entries and 0 pages.\n")));
+    // The index lists the voice memos, as the read-me says: none here.
+    QFile index(report.folder + QStringLiteral("/index.csv"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_EQ(index.readAll().count("\r\n"), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("index.csv         la liste des souvenirs vocaux")));
 }
 
 TEST_F(ExportViewTest, TheSheetAnnouncesTheNotesItThenExportsSavedViewsIncluded)

@@ -473,7 +473,7 @@ TEST_F(TransferRunsTest, EraseEverythingDuringAnImportLeavesAnEmptyVaultAndNoSec
         return refusal && refusal->isVisible();
     }));
     EXPECT_EQ(refusal->text(),
-              QStringLiteral("Pas de connexion au serveur. Rien n'a encore été supprimé."));
+              QStringLiteral("Le serveur ne répond pas. Rien n'a encore été supprimé."));
     QTest::mouseClick(refusal->findChild<QPushButton *>(QStringLiteral("erase.deviceOnly")),
                       Qt::LeftButton);
 

@@ -160,12 +160,22 @@ TEST_F(ExportIndexTest, FieldsAreQuotedOnlyWhenTheyMustBe)
 TEST_F(ExportIndexTest, TheReadMeCountsInBothLanguages)
 {
     const QString one = VaultExporter::readme(exportDate, test::parisZone(), 1, 0);
-    EXPECT_TRUE(one.contains(QStringLiteral("\nExporté le 2024-03-03 à 09h07 : 1 souvenir.\n\n")));
-    EXPECT_TRUE(one.contains(QStringLiteral("\nExported on 2024-03-03 at 09:07: 1 memory.\n\n")));
+    EXPECT_TRUE(
+        one.contains(QStringLiteral("\nExporté le 2024-03-03 à 09h07 : 1 souvenir vocal.\n\n")));
+    EXPECT_TRUE(
+        one.contains(QStringLiteral("\nExported on 2024-03-03 at 09:07: 1 voice memory.\n\n")));
     const QString two = VaultExporter::readme(exportDate, test::parisZone(), 2, 1);
-    EXPECT_TRUE(two.contains(QStringLiteral("2 souvenirs.\nUn souvenir n'a pas pu être exporté")));
-    EXPECT_TRUE(two.contains(QStringLiteral("2 memories.\nOne memory could not be exported")));
-    for (const QString &text : {one, two}) {
+    EXPECT_TRUE(
+        two.contains(QStringLiteral("2 souvenirs vocaux.\nUn souvenir n'a pas pu être exporté")));
+    EXPECT_TRUE(
+        two.contains(QStringLiteral("2 voice memories.\nOne memory could not be exported")));
+    // A vault of journal entries and no voice memo: each figure names what it counts.
+    const QString journal = VaultExporter::readme(exportDate, test::parisZone(), 0, 0, {10, 1});
+    EXPECT_TRUE(journal.contains(QStringLiteral(
+        "\nExporté le 2024-03-03 à 09h07 : 0 souvenir vocal, 10 entrées du journal et 1 page.\n")));
+    EXPECT_TRUE(journal.contains(QStringLiteral(
+        "\nExported on 2024-03-03 at 09:07: 0 voice memories, 10 journal entries and 1 page.\n")));
+    for (const QString &text : {one, two, journal}) {
         EXPECT_FALSE(text.contains(QStringLiteral("d'Brivalen")));
         EXPECT_FALSE(text.contains(QStringLiteral("encrypted in")));
         EXPECT_EQ(text.count(QStringLiteral("Journal/, Pages/  ")), 2);
