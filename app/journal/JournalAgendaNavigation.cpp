@@ -327,9 +327,11 @@ int JournalAgendaNavigation::chooserWidth() const
     return m_chooserFullWidth;
 }
 
-// The strip's two forms, its texts at the text size in force: the seven days sharing the row; or,
-// at the largest text size and where the seven do not stand whole in the row, each day at its own
-// width in a row that scrolls sideways, the selected day in its middle.
+// The strip's two forms: at the largest text size, each day at its own width and at that size in a
+// row that scrolls sideways, the selected day in its middle; at the other sizes, the seven days
+// sharing the row, at a smaller type than the text size's where they need it to stand whole,
+// never smaller than at the "Normale" size, or scrolled as at the largest where even that does
+// not fit.
 void JournalAgendaNavigation::arrangeStrip()
 {
     // The row's width once it is laid out; before, the width between the header's margins, less
@@ -350,9 +352,25 @@ void JournalAgendaNavigation::arrangeStrip()
         return 6 * spacing + 7 * widest;
     };
     const double inForce = AppDisplay::shared().fontScale();
-    const int spacing = shared(inForce, 4) <= available ? 4 : 2;
-    const bool scrolls = AppDisplay::shared().textSize() == AppTextSize::accessible ||
-                         shared(inForce, spacing) > available;
+    const bool largest = AppDisplay::shared().textSize() == AppTextSize::accessible;
+    const int spacing = shared(1, 4) <= available ? 4 : 2;
+    double scale = inForce;
+    bool scrolls = largest;
+    if (!largest && shared(inForce, spacing) > available) {
+        if (inForce > 1 && shared(1, spacing) <= available) {
+            double low = 1;
+            double high = inForce;
+            for (int step = 0; step < 8; ++step) {
+                const double middle = (low + high) / 2;
+                (shared(middle, spacing) <= available ? low : high) = middle;
+            }
+            scale = low;
+        } else {
+            scrolls = true;
+        }
+    }
+    for (JournalDayCell *cell : m_weekCells)
+        cell->setTextScale(scale == inForce ? std::nullopt : std::optional<double>(scale));
     m_weekLayout->setSpacing(scrolls ? 8 : spacing);
     const int height = m_weekCells.isEmpty() ? 52 : m_weekCells.first()->sizeHint().height();
     m_weekScroll->setFixedHeight(height);

@@ -128,25 +128,36 @@ QSize JournalDayCell::sizeHint() const
     const QFontMetrics number(numberFont());
     const QFontMetrics weekday(weekdayFont());
     const int height = weekday.height() + 3 + number.height() + 3 + 4 + 8;
-    return {
-        stripWidth(m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat), display.fontScale()),
-        std::max(52, height)};
+    return {stripWidth(m_locale.dayName(m_day.dayOfWeek(), QLocale::ShortFormat), textScale()),
+            std::max(52, height)};
 }
 
 int JournalDayCell::stripWidth(const QString &weekday, double scale)
 {
     const AppDisplay &display = AppDisplay::shared();
-    const QFontMetrics number(
-        display.fontAtScale(AppTextStyle::subheadline, QFont::DemiBold, scale));
+    const QFontMetrics number(display.fontAtScale(AppTextStyle::subheadline, QFont::DemiBold, scale));
     const QFontMetrics name(display.fontAtScale(AppTextStyle::caption2, std::nullopt, scale));
-    return std::max(name.horizontalAdvance(weekday),
-                    number.horizontalAdvance(QStringLiteral("00"))) +
+    return std::max(name.horizontalAdvance(weekday), number.horizontalAdvance(QStringLiteral("00"))) +
            20;
+}
+
+void JournalDayCell::setTextScale(std::optional<double> scale)
+{
+    if (scale == m_textScale)
+        return;
+    m_textScale = scale;
+    updateGeometry();
+    update();
+}
+
+double JournalDayCell::textScale() const
+{
+    return m_textScale.value_or(AppDisplay::shared().fontScale());
 }
 
 QFont JournalDayCell::weekdayFont() const
 {
-    return AppDisplay::shared().font(AppTextStyle::caption2);
+    return AppDisplay::shared().fontAtScale(AppTextStyle::caption2, std::nullopt, textScale());
 }
 
 QSize JournalDayCell::minimumSizeHint() const
@@ -164,7 +175,7 @@ QFont JournalDayCell::numberFont() const
                                                                       : QFont::Normal;
     const AppDisplay &display = AppDisplay::shared();
     if (m_form == Form::strip)
-        return display.font(AppTextStyle::subheadline, weight);
+        return display.fontAtScale(AppTextStyle::subheadline, weight, textScale());
     // Fitted once for a width, a text size and a weight, not at every paint.
     const double room = (m_numberRoom > 0 ? m_numberRoom : width()) - 4;
     const FittedNumber key{room, display.fontScale(), *weight, {}};

@@ -73,6 +73,10 @@ public:
     void setNumberRoom(double room);
     // The day number's font as it is drawn.
     QFont numberFont() const;
+    // In the strip, the scale of the weekday's and the number's type, smaller than the text
+    // size's where seven days must share a row; the text size's own without one.
+    void setTextScale(std::optional<double> scale);
+    double textScale() const;
     QFont weekdayFont() const;
     // The width a strip cell of this weekday needs at a scale of the type, its padding included.
     static int stripWidth(const QString &weekday, double scale);
@@ -82,6 +86,7 @@ protected:
 
 private:
     double m_numberRoom = 0;
+    std::optional<double> m_textScale;
     struct FittedNumber {
         double room;
         double scale;

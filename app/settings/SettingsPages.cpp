@@ -123,7 +123,10 @@ class SettingsPicker : public PageFitted<QComboBox> {
 public:
     SettingsPicker()
     {
-        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+        connect(this, &QComboBox::currentIndexChanged, this, [this] {
+            fitChoices();
+            updateGeometry();
+        });
     }
 
     // As wide as its widest choice needs to stand on one line clear of the arrow, as tall as its
@@ -152,9 +155,9 @@ public:
     }
 
 protected:
-    // Where the page leaves the picker less room than its widest choice needs, the choices are
-    // written smaller, down to the "Normale" size, so that they stand on one line; they wrap only
-    // where even that is too wide.
+    // Where the page leaves the picker less room than its choice needs, the choice is written
+    // smaller, down to the "Normale" size, so that it stands on one line; it wraps only where
+    // even that is too wide.
     void resizeEvent(QResizeEvent *event) override
     {
         PageFitted<QComboBox>::resizeEvent(event);
@@ -190,12 +193,9 @@ private:
         if (m_fitting || !isVisible())
             return;
         m_fitting = true;
-        QStringList choices;
-        for (int index = 0; index < count(); ++index)
-            choices << itemText(index);
         const int field = choiceRect(QRect(0, 0, width(), QComboBox::sizeHint().height())).width();
-        const QFont fitted =
-            AppDisplay::shared().fittedFont(AppTextStyle::body, std::nullopt, choices, field - 2);
+        const QFont fitted = AppDisplay::shared().fittedFont(AppTextStyle::body, std::nullopt,
+                                                             {currentText()}, field - 2);
         if (font() != fitted)
             setFont(fitted);
         m_fitting = false;

@@ -90,6 +90,10 @@ QList<Screen> textSizeWalkScreens(const QList<Screen> &screens)
                                       QStringLiteral("workspace-board"),
                                       QStringLiteral("statistics"),
                                       QStringLiteral("settings-display")};
+    // Views shown here outside a window of their own: at their smallest in their windows, where
+    // "text-size-reminders-smallest" and the memo's column show them.
+    static const QStringList inColumns = {QStringLiteral("calendar-reminders"),
+                                          QStringLiteral("memo-detail")};
     QList<Screen> sized;
     for (const Screen &screen : screens) {
         if (!names.contains(screen.name))
@@ -98,8 +102,10 @@ QList<Screen> textSizeWalkScreens(const QList<Screen> &screens)
                                 ? QSize(MainWindow::defaultWidth, MainWindow::defaultHeight)
                                 : screen.size;
         sized.append({QStringLiteral("text-size-walk-") + screen.name, first, screen.build});
-        sized.append({QStringLiteral("text-size-walk-") + screen.name + QStringLiteral("-smallest"),
-                      QSize(1, 1), screen.build});
+        if (!inColumns.contains(screen.name))
+            sized.append(
+                {QStringLiteral("text-size-walk-") + screen.name + QStringLiteral("-smallest"),
+                 QSize(1, 1), screen.build});
     }
     return sized;
 }
