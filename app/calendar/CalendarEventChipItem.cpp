@@ -5,6 +5,7 @@
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
 
+#include <QApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -252,6 +253,7 @@ void CalendarEventChipItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         event->ignore();
         return;
     }
+    pressed();
     m_move.press(event->scenePos());
     event->accept();
 }
@@ -263,12 +265,37 @@ void CalendarEventChipItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void CalendarEventChipItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    if (isClick(*event)) {
+        click();
+        return;
+    }
     if (m_move.isTracking()) {
         if (m_move.release(event->scenePos()))
             return;
     }
     // A click: the chip opens its occurrence (ignored right after a drag).
     m_model.openOccurrence(m_occurrence);
+}
+
+bool CalendarEventChipItem::isClick(const QGraphicsSceneMouseEvent &release)
+{
+    const QPointF moved = release.scenePos() - release.buttonDownScenePos(Qt::LeftButton);
+    return moved.manhattanLength() < QApplication::startDragDistance();
+}
+
+void CalendarEventChipItem::pressed()
+{
+    m_model.pressOccurrence();
+}
+
+void CalendarEventChipItem::click()
+{
+    m_move.cancel();
+    for (QGraphicsItem *child : childItems()) {
+        if (auto *handle = dynamic_cast<CalendarResizeHandleItem *>(child))
+            handle->cancel();
+    }
+    m_model.clickOccurrence(m_occurrence);
 }
 
 QStringList CalendarEventChipItem::accessibleActions() const
@@ -333,6 +360,7 @@ void CalendarResizeHandleItem::paint(QPainter *painter, const QStyleOptionGraphi
 
 void CalendarResizeHandleItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    static_cast<CalendarEventChipItem *>(parentItem())->pressed();
     m_resize.press(event->scenePos());
     event->accept();
 }
@@ -344,6 +372,11 @@ void CalendarResizeHandleItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void CalendarResizeHandleItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    // The handle lies over the chip's title: a click on it is the chip's.
+    if (CalendarEventChipItem::isClick(*event)) {
+        static_cast<CalendarEventChipItem *>(parentItem())->click();
+        return;
+    }
     m_resize.release(event->scenePos());
 }
 

@@ -66,6 +66,15 @@ public:
     QFont titleFont() const;
     QStringList titleLines() const;
 
+    // A press and a release closer than a hand's tremor: a click, even when the pointer moved
+    // past the drag's threshold in between.
+    static bool isClick(const QGraphicsSceneMouseEvent &release);
+    // Opens the occurrence after a click on the chip or on one of its handles: whatever a tremor
+    // moved goes back.
+    void click();
+    // Notes a press on the chip or on one of its handles.
+    void pressed();
+
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QString accessibleName() const override { return m_look.title; }
     QString accessibleDescription() const override { return m_look.toolTip; }
@@ -105,6 +114,9 @@ public:
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QString accessibleName() const override { return toolTip(); }
+
+    // Ends a drag of the handle without committing it.
+    void cancel() { m_resize.cancel(); }
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

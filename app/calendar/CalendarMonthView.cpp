@@ -192,6 +192,11 @@ void CalendarMonthCellItem::doAccessibleAction(const QString &name)
     }
 }
 
+bool CalendarMonthCellItem::isOnNumber(QPointF at) const
+{
+    return at.y() <= m_rect.top() + chipMeasures().zoneTop - 3;
+}
+
 void CalendarMonthCellItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     event->accept();
@@ -206,15 +211,20 @@ void CalendarMonthCellItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void CalendarMonthCellItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    // A press on the day number released close by is a click on the number, though the pointer
+    // trembled in between as a hand's does.
+    const QPointF at = event->pos();
+    const bool fromNumber = isOnNumber(event->buttonDownPos(Qt::LeftButton)) &&
+                            CalendarEventChipItem::isClick(*event);
+    if (fromNumber)
+        m_range.cancel();
     if (m_range.isTracking() && m_range.release(event->scenePos()))
         return;
     // A click on the day number or on the overflow button selects the day.
-    const QPointF at = event->pos();
     const M::ChipMeasures measures = chipMeasures();
-    const double numberBottom = m_rect.top() + measures.zoneTop - 3;
     const double overflowTop =
         m_rect.top() + measures.zoneTop + double(m_chips.size()) * measures.pitch;
-    const bool onNumber = at.y() <= numberBottom;
+    const bool onNumber = fromNumber || isOnNumber(at);
     const bool onOverflow =
         data(0).toLongLong() > 0 && at.y() >= overflowTop && at.y() <= overflowTop + 16;
     if (onNumber || onOverflow) {

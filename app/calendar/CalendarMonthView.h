@@ -46,6 +46,9 @@ protected:
     bool sceneEvent(QEvent *event) override;
 
 private:
+    // Whether a point of the cell is on its day number's line.
+    bool isOnNumber(QPointF at) const;
+
     CalendarOverviewModel &m_model;
     QDateTime m_day;
     QRectF m_rect;

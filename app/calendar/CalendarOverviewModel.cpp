@@ -167,9 +167,14 @@ double CalendarOverviewModel::minuteOfDay(const QDateTime &moment, const QDateTi
     return CalendarTimelineGeometry::minuteOfDay(moment, day, m_calendar);
 }
 
+bool CalendarOverviewModel::justDragged() const
+{
+    return m_lastEventDrag && m_lastEventDrag->msecsTo(now()) <= 350;
+}
+
 void CalendarOverviewModel::openOccurrence(const CalendarOccurrence &occurrence)
 {
-    if (m_lastEventDrag && m_lastEventDrag->msecsTo(now()) <= 350)
+    if (justDragged())
         return;
     if (m_showingDay) {
         m_queuedInspection = occurrence;
@@ -177,6 +182,22 @@ void CalendarOverviewModel::openOccurrence(const CalendarOccurrence &occurrence)
         return;
     }
     setInspected(occurrence);
+}
+
+void CalendarOverviewModel::pressOccurrence()
+{
+    m_pressedAfterDrag = justDragged();
+}
+
+void CalendarOverviewModel::clickOccurrence(const CalendarOccurrence &occurrence)
+{
+    setEventInteraction(std::nullopt);
+    setRangeSelection(std::nullopt);
+    if (m_pressedAfterDrag)
+        return;
+    // What the tremor of this click previewed is no drag.
+    m_lastEventDrag.reset();
+    openOccurrence(occurrence);
 }
 
 void CalendarOverviewModel::createEvent(const QDateTime &day)

@@ -80,6 +80,12 @@ public:
 
     // The pieces' operations.
     void openOccurrence(const CalendarOccurrence &occurrence);
+    // A press on an occurrence's chip or handle: notes whether a drag had just ended, which the
+    // click that follows then leaves as it is.
+    void pressOccurrence();
+    // A click on the occurrence's chip, after a press in which the pointer may have trembled:
+    // what the tremor moved goes back, and it opens, unless the press came right after a drag.
+    void clickOccurrence(const CalendarOccurrence &occurrence);
     void createEvent(const QDateTime &day);
     void commitSelection(const CalendarSelection &selection);
     void selectDay(const QDateTime &day, bool keepSheetClosed);
@@ -162,6 +168,8 @@ Q_SIGNALS:
     void resolvingChanged();
 
 private:
+    // Whether an event was dragged a moment ago: a click then opens nothing.
+    bool justDragged() const;
     void followInterval();
 
     CalendarWorkspaceState &m_workspace;
@@ -184,6 +192,7 @@ private:
     std::optional<CalendarSelection> m_rangeSelection;
     std::optional<EventInteraction> m_eventInteraction;
     std::optional<QDateTime> m_lastEventDrag;
+    bool m_pressedAfterDrag = false;
     std::optional<QString> m_reschedulingError;
     double m_monthGridWidth = 1;
     bool m_resolving = false;

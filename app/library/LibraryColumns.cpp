@@ -371,7 +371,7 @@ LibraryColumns::composerCallbacks(DetailContent content, std::shared_ptr<Compose
             if (opened)
                 state.replaceOpenedPageFile(saved, *opened);
             else
-                state.finishNewComposition(saved);
+                state.finishNewComposition();
         });
     };
     // A page sent to the trash from its composer gets the window's notice, as from the sidebar.

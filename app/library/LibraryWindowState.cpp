@@ -861,10 +861,9 @@ void LibraryWindowState::closeOpenedFile(const JournalEntryFile &opened)
         journalPath.removeLast();
 }
 
-void LibraryWindowState::finishNewComposition(const JournalEntryFile &saved)
+void LibraryWindowState::finishNewComposition()
 {
     showJournalComposer = false;
-    journalPath = {saved};
 }
 
 void LibraryWindowState::resumeSelectedDraft()

@@ -207,7 +207,9 @@ struct LibraryWindowState {
     bool composerDraftScopeResolved() const;
     void replaceOpenedPageFile(const JournalEntryFile &saved, const JournalEntryFile &opened);
     void closeOpenedFile(const JournalEntryFile &opened);
-    void finishNewComposition(const JournalEntryFile &saved);
+    // A new entry written, then left by its back arrow: the column goes back to what it showed
+    // before, the entry being in the timeline.
+    void finishNewComposition();
     // Resumes the draft chosen in the drafts sheet once the sheet has closed.
     void resumeSelectedDraft();
 };

@@ -1,3 +1,4 @@
+#include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarMonthView.h"
 #include "app/calendar/CalendarOverviewModel.h"
 #include "app/calendar/CalendarOverviewView.h"
@@ -56,6 +57,20 @@ protected:
         return QRect(grid->viewport()->mapTo(month, shown.topLeft()), shown.size());
     }
 
+    // A click as a hand makes it: the pointer trembles by a few points between the press and
+    // the release, past a drag's first threshold but short of a drag.
+    static void handClick(CalendarMonthView *month, const QPointF &scene)
+    {
+        QGraphicsView *grid = month->view();
+        const QPoint at = grid->mapFromScene(scene);
+        QWidget *viewport = grid->viewport();
+        QTest::mouseMove(viewport, at);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseMove(viewport, at + QPoint(4, 3));
+        QTest::mouseMove(viewport, at + QPoint(2, 1));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at + QPoint(2, 1));
+    }
+
     CalendarOverviewView *m_overview = nullptr;
 };
 
@@ -84,6 +99,59 @@ TEST_F(CalendarMonthAppTest, TheWeekdayHeadingsShareTheColumnsWidths)
         // The last column is whole in the grid's visible width.
         QGraphicsView *grid = month->view();
         EXPECT_LE(grid->sceneRect().width(), grid->viewport()->width());
+    }
+}
+
+// A click on a day's number selects the day, and opens its sheet where no detail column shows
+// it; one click on an event's chip opens the event; neither moves or creates anything.
+TEST_F(CalendarMonthAppTest, TheDaysNumberAndAnEventsChipOpenWhatTheyShow)
+{
+    CalendarMonthView *month = openMonth();
+    ASSERT_TRUE(month);
+    CalendarOverviewModel &model = m_overview->model();
+    const GregorianCalendar &calendar = model.calendar();
+    for (const bool narrow : {false, true}) {
+        SCOPED_TRACE(narrow);
+        // Narrow, the day's detail column gives way to the day's sheet.
+        m_window->resize(narrow ? 760 : 1280, m_window->height());
+        settle();
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            QCoreApplication::processEvents();
+            return month->cells().size() >= 28 && month->showsDetail() == !narrow;
+        }));
+        // A day of the month's second week that is not the one selected.
+        CalendarMonthCellItem *target = nullptr;
+        for (qsizetype i = 7; i < 14 && !target; ++i)
+            if (!calendar.isSameDay(month->cells().at(i)->day(), model.workspace().selectedDay()))
+                target = month->cells().at(i);
+        ASSERT_TRUE(target);
+        const QDateTime day = target->day();
+        handClick(month, target->boundingRect().topLeft() + QPointF(9, 9));
+        EXPECT_TRUE(calendar.isSameDay(model.workspace().selectedDay(), day));
+        ASSERT_FALSE(model.creation().has_value());
+        if (narrow) {
+            ASSERT_TRUE(brivalen::test::waitFor([&] { return model.showingDay(); }));
+            closeOpenDialogs();
+            ASSERT_TRUE(brivalen::test::waitFor([&] { return !model.showingDay(); }));
+        } else {
+            EXPECT_FALSE(model.showingDay());
+        }
+
+        CalendarEventChipItem *chip = nullptr;
+        for (CalendarMonthCellItem *cell : month->cells())
+            if (!cell->chips().isEmpty())
+                chip = cell->chips().constFirst();
+        ASSERT_TRUE(chip);
+        const std::optional<QDateTime> start = chip->occurrence().start;
+        handClick(month,
+                  chip->mapToScene(chip->rect().center() - QPointF(chip->rect().width() / 4, 0)));
+        ASSERT_TRUE(model.inspected().has_value());
+        EXPECT_EQ(model.inspected()->object.summary(),
+                  std::optional<QString>(QStringLiteral("Chorale")));
+        EXPECT_EQ(model.inspected()->start, start);
+        EXPECT_FALSE(model.eventInteraction().has_value());
+        closeOpenDialogs();
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return !model.inspected().has_value(); }));
     }
 }
 

@@ -83,19 +83,21 @@ TEST_F(LibraryDetailColumnAppTest, LeavingTheRecorderAndTheComposerLeavesOnePlac
     ASSERT_TRUE(cancel);
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !dictaphone || !dictaphone->isVisible(); }));
-    // What was said is written before the back arrow is used: the column then shows the
-    // written entry alone, and its own back arrow leaves the placeholder alone.
+    // What was said is written before the back arrow is used: the arrow goes back to the
+    // placeholder, the written entry being in the vault; opened again, its own back arrow goes
+    // back there too.
     recorder->model().setText(QStringLiteral("Une note dite"));
     recorder->model().save(false);
     ASSERT_TRUE(brivalen::test::waitFor(
         [&] { return !recorder->model().saving() && !recorder->model().hasChanges(); }));
+    ASSERT_TRUE(recorder->model().currentRevision());
+    const JournalEntryFile file = *recorder->model().currentRevision();
     goBack(recorder);
+    expectOnePlaceholder();
+    EXPECT_EQ(currentRevision(file.id).text, QStringLiteral("Une note dite"));
+    model().openPage(file);
     JournalComposeView *written = openedComposer();
     ASSERT_TRUE(written);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(shownInDetail(), QList<QWidget *>{written});
-    EXPECT_EQ(detailColumn()->findChildren<JournalComposeView *>().size(), 1);
     EXPECT_EQ(written->model().text(), QStringLiteral("Une note dite"));
     goBack(written);
     expectOnePlaceholder();

@@ -333,9 +333,9 @@ TEST_F(LibraryNavigationTest, ComposerCallbacksKeepThePath)
     EXPECT_FALSE(state().selectedDraft);
     EXPECT_EQ(state().composerIdentity(), draft.newDraftID->toString(QUuid::WithoutBraces));
     EXPECT_TRUE(state().composerDraftScopeResolved());
-    state().finishNewComposition(saved.file);
+    state().finishNewComposition();
     EXPECT_FALSE(state().showJournalComposer);
-    EXPECT_EQ(state().journalPath, QList<JournalEntryFile>{saved.file});
+    EXPECT_EQ(state().journalPath, QList<JournalEntryFile>{m_entry.file});
 }
 
 TEST_F(LibraryNavigationTest, ReloadComputesRhythmAnniversariesOverviewAndKeepsTheQuestion)

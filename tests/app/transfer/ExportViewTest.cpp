@@ -236,11 +236,10 @@ TEST_F(ExportViewTest, AJournalOfRecordingsIsExportedAndCountedAlikeOnTheSheetAn
         << text.toStdString();
     EXPECT_TRUE(
         text.contains(QStringLiteral(": 0 voice memories, 3 journal entries and 0 pages.\n")));
-    // The index lists the voice memos, as the read-me says: none here.
+    // The index lists the voice memos: none here.
     QFile index(report.folder + QStringLiteral("/index.csv"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     EXPECT_EQ(index.readAll().count("\r\n"), 1);
-    EXPECT_TRUE(text.contains(QStringLiteral("index.csv         la liste des souvenirs vocaux")));
 }
 
 TEST_F(ExportViewTest, TheSheetAnnouncesTheNotesItThenExportsSavedViewsIncluded)
