@@ -40,8 +40,6 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
 {
     setObjectName(QStringLiteral("journal.audio"));
     setWindowModality(Qt::WindowModal);
-    setMinimumSize(580, 440);
-    resize(660, 620);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
@@ -50,16 +48,12 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
 
     auto *symbol = new QLabel(this);
     symbol->setAlignment(Qt::AlignCenter);
-    const int symbolSize =
-        QFontMetrics(AppDisplay::shared().font(AppTextStyle::largeTitle)).height();
-    showSymbol(symbol, QStringLiteral("waveform"), symbolSize, JournalColor::accent);
     layout->addWidget(symbol);
 
     m_elapsed = new QLabel(this);
     m_elapsed->setObjectName(QStringLiteral("journal.audio.elapsed"));
     m_elapsed->setAlignment(Qt::AlignCenter);
-    QFont large = AppDisplay::shared().font(AppTextStyle::largeTitle);
-    m_elapsed->setFont(large);
+    applyJournalFont(m_elapsed, AppTextStyle::largeTitle);
     layout->addWidget(m_elapsed);
 
     m_status = new QLabel(this);
@@ -188,6 +182,20 @@ JournalAudioCaptureView::JournalAudioCaptureView(OnAdd onAdd,
         rebuildInputs();
         updateView();
     });
+    // The symbol as high as the elapsed time's line; the sheet never smaller than what it shows
+    // needs at the text size in force, as its layout counts it once every text has taken it,
+    // and never narrower than 580.
+    const auto fitToText = [symbol] {
+        const int symbolSize =
+            QFontMetrics(AppDisplay::shared().font(AppTextStyle::largeTitle)).height();
+        showSymbol(symbol, QStringLiteral("waveform"), symbolSize, JournalColor::accent);
+    };
+    fitToText();
+    const QMargins margins = layout->contentsMargins();
+    layout->addStrut(580 - margins.left() - margins.right());
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    resize(QSize(660, 620).expandedTo(layout->totalMinimumSize()));
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, fitToText);
 }
 
 JournalAudioCaptureView::~JournalAudioCaptureView()

@@ -208,7 +208,6 @@ RecordSheet::RecordSheet(AudioProfile profile, std::optional<QDateTime> requeste
 {
     setObjectName(QStringLiteral("recordSheet"));
     setWindowModality(Qt::WindowModal);
-    setMinimumSize(580, 440);
     resize(660, 620);
 
     // The toolbar: one item in the cancellation position.
@@ -552,6 +551,31 @@ void RecordSheet::updateState()
                         state != State::starting);
     m_stop->setEnabled(state != State::idle);
     m_marker->setEnabled(state == State::recording || state == State::paused);
+    fitToContent();
+}
+
+// The sheet never shorter than what it shows needs at its least width, at the text size in
+// force: measured again only when the page, its texts or the text size change, not at every
+// level the meter shows.
+void RecordSheet::fitToContent()
+{
+    const QString fittedFor = QStringList{QString::number(m_main->currentIndex()),
+                                          m_errorTitle->text(),
+                                          m_errorText->text(),
+                                          QString::number(AppDisplay::shared().fontScale()),
+                                          QString::number(m_archive->isVisibleTo(this)),
+                                          QString::number(m_markers->isVisibleTo(this))}
+                                  .join(u'\n');
+    if (fittedFor == m_fittedFor)
+        return;
+    m_fittedFor = fittedFor;
+    QLayout *sheet = layout();
+    sheet->invalidate();
+    const int width = 580;
+    int height = std::max(440, sheet->totalMinimumSize().height());
+    if (sheet->hasHeightForWidth())
+        height = std::max(height, sheet->totalHeightForWidth(width));
+    setMinimumSize(width, height);
 }
 
 } // namespace brivalen

@@ -104,6 +104,7 @@ private:
     void retranslate();
     void updateState();
     void updateColors();
+    void fitToContent();
 
     AudioProfile m_profile;
     std::optional<QDateTime> m_requestedAt;
@@ -115,6 +116,8 @@ private:
     bool m_started = false;
     bool m_closing = false;
     QString m_lastAnnouncement;
+    // What the sheet's least height was last measured for.
+    QString m_fittedFor;
 
     QPushButton *m_cancel;
     QStackedWidget *m_main;

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SymbolIcon.h"
@@ -158,9 +159,11 @@ void TranscriptReviewPanel::build()
     textLayout->addWidget(heading);
     m_field = new QPlainTextEdit(m_textReview);
     m_field->setObjectName(m_name + QStringLiteral(".transcript.preview"));
-    const int line = QFontMetrics(m_field->font()).lineSpacing();
-    m_field->setMinimumHeight(3 * line + 12);
-    m_field->setMaximumHeight(8 * line + 12);
+    followFont(m_field, [field = m_field] {
+        const int line = QFontMetrics(field->font()).lineSpacing();
+        field->setMinimumHeight(3 * line + 12);
+        field->setMaximumHeight(8 * line + 12);
+    });
     connect(m_field, &QPlainTextEdit::textChanged, this, [this] {
         const std::optional<QString> text = transcriptText();
         if (text && *text != m_field->toPlainText()) {
@@ -171,7 +174,7 @@ void TranscriptReviewPanel::build()
     textLayout->addWidget(m_field);
     reviewLayout->addWidget(m_textReview);
 
-    m_passageReview = new QScrollArea(review);
+    m_passageReview = new ContentScrollArea(review);
     m_passageReview->setWidgetResizable(true);
     m_passageReview->setMaximumHeight(220);
     m_passageReview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -422,7 +425,9 @@ void TranscriptReviewPanel::rebuildPassages()
         auto *field = new QPlainTextEdit(segment.text, row);
         field->setObjectName(m_name + QStringLiteral(".transcript.preview"));
         field->setPlaceholderText(tr("Texte"));
-        field->setMaximumHeight(QFontMetrics(field->font()).lineSpacing() * 4 + 12);
+        followFont(field, [field] {
+            field->setMaximumHeight(QFontMetrics(field->font()).lineSpacing() * 4 + 12);
+        });
         connect(field, &QPlainTextEdit::textChanged, this,
                 [this, i, field] { setPassageText(i, field->toPlainText()); });
         rowLayout->addWidget(field, 1);

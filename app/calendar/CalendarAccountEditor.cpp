@@ -2,6 +2,7 @@
 
 #include "app/calendar/CalendarController.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "core/caldav/CalDAVResponses.h"
@@ -40,7 +41,7 @@ CalendarAccountEditor::CalendarAccountEditor(CalendarController &calendars,
     resize(540, 620);
 
     auto *outer = new QVBoxLayout(this);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new ContentScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget(scroll);

@@ -4,6 +4,7 @@
 #include "app/calendar/CalendarController.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/LocalizedDateText.h"
 #include "app/kit/TextLabels.h"
@@ -29,7 +30,7 @@ CalendarConflictView::CalendarConflictView(CalendarController &calendars, QWidge
     resize(560, 520);
 
     auto *outer = new QVBoxLayout(this);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new ContentScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget(scroll);

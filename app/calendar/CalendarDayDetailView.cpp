@@ -17,7 +17,7 @@
 namespace brivalen {
 
 CalendarDayDetailView::CalendarDayDetailView(CalendarOverviewModel &model, QWidget *parent)
-    : QScrollArea(parent)
+    : ContentScrollArea(parent)
     , m_model(model)
     , m_content(new QWidget)
     , m_layout(new QVBoxLayout(m_content))

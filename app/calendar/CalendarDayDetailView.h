@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/kit/ContentScrollArea.h"
+
 #include <QScrollArea>
 
 class QLabel;
@@ -13,7 +15,7 @@ class CalendarOverviewModel;
 
 // The occurrences of the selected day, beside the month grid or in the day sheet: each row opens
 // its occurrence, and a button creates an event on that day.
-class CalendarDayDetailView : public QScrollArea {
+class CalendarDayDetailView : public ContentScrollArea {
     Q_OBJECT
 public:
     explicit CalendarDayDetailView(CalendarOverviewModel &model, QWidget *parent = nullptr);

@@ -263,7 +263,7 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
         label->setObjectName(QStringLiteral("calendar.month.weekday"));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+        applyJournalFont(label, AppTextStyle::caption);
         showAsSecondaryText(label);
     }
     column->addWidget(m_headings);

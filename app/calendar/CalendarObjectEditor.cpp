@@ -3,7 +3,9 @@
 #include "app/calendar/CalendarAccountEditor.h"
 #include "app/calendar/CalendarController.h"
 #include "app/calendar/CalendarOccurrenceText.h"
+#include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -163,7 +165,7 @@ void CalendarObjectEditor::build()
         draft = CalendarObject::Draft::fromObject(m_editing->object);
 
     auto *outer = new QVBoxLayout(this);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new ContentScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget(scroll);
@@ -267,7 +269,9 @@ void CalendarObjectEditor::build()
     }
     m_details = new QPlainTextEdit(draft ? draft->details.value_or(QString()) : QString(), details);
     m_details->setObjectName(QStringLiteral("calendar.editor.details"));
-    m_details->setFixedHeight(m_details->fontMetrics().lineSpacing() * 4 + 12);
+    followFont(m_details, [details = m_details] {
+        details->setFixedHeight(details->fontMetrics().lineSpacing() * 4 + 12);
+    });
     detailsForm->addRow(followingLabel([] { return tr("Description"); }, details), m_details);
     m_categories =
         new QLineEdit(draft ? draft->categories.join(QStringLiteral(", ")) : QString(), details);

@@ -72,8 +72,9 @@ void CalendarOccurrenceListView::keyPressEvent(QKeyEvent *event)
 void CalendarOccurrenceListView::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
-    // Titles wrap again in the new width, and the rows' height follows.
-    if (heightForWidth(width()) != height())
+    // Titles wrap again in the new width, and the rows' height follows; the size hint, which is
+    // the width the list has, is read again by the layouts around it.
+    if (event->oldSize().width() != width() || heightForWidth(width()) != height())
         updateGeometry();
 }
 

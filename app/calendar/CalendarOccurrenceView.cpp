@@ -3,6 +3,7 @@
 #include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarOccurrenceText.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -48,7 +49,7 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
     setMinimumSize(580, 440);
     resize(660, 620);
     auto *outer = new QVBoxLayout(this);
-    m_scroll = new QScrollArea(this);
+    m_scroll = new ContentScrollArea(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(m_scroll, 1);

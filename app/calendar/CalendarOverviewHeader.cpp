@@ -267,15 +267,19 @@ void CalendarOverviewHeader::arrange()
     // The periods take the width their titles need at the text size in force, 270 at least.
     // The choice rests on the width alone: the filter is measured with its title whichever form
     // it shows, so that the form chosen cannot change the width needed for another.
+    // The title is measured at its style's size, whatever size it was last fitted to.
+    const QFont titleFont = AppDisplay::shared().font(AppTextStyle::title2, QFont::DemiBold);
+    const int titleChrome =
+        m_title->sizeHint().width() - m_title->fontMetrics().horizontalAdvance(m_title->text());
+    const int titleWidth = titleChrome + QFontMetrics(titleFont).horizontalAdvance(m_title->text());
     const int periodsWidth = std::max(270, m_periods->sizeHint().width());
     const int navigationWidth = m_navigation->sizeHint().width();
-    const int wideWidth = m_title->sizeHint().width() + 16 + periodsWidth + navigationWidth +
-                          m_filter->widthWithTitle() + 4 * 20 + 40;
+    const int wideWidth =
+        titleWidth + 16 + periodsWidth + navigationWidth + m_filter->widthWithTitle() + 4 * 20 + 40;
     // The second row's periods and buttons in a grid of five columns, 20 apart.
-    const int compactWidth =
-        std::max(m_periods->sizeHint().width() + navigationWidth + 4 * 20,
-                 m_title->sizeHint().width() + 20 + m_filter->widthOfSymbol()) +
-        40;
+    const int compactWidth = std::max(m_periods->sizeHint().width() + navigationWidth + 4 * 20,
+                                      titleWidth + 20 + m_filter->widthOfSymbol()) +
+                             40;
     // The narrowest form sets the least width whichever form is shown: the window can always be
     // made narrow enough for it.
     setMinimumWidth(std::max({m_title->minimumWidth(),
@@ -284,6 +288,16 @@ void CalendarOverviewHeader::arrange()
                     40);
     // Before it has a width, the narrowest form: a wider one would widen the window for itself.
     const int rows = width() >= wideWidth ? 1 : width() >= compactWidth ? 2 : 3;
+    // Where the form leaves the title less room than it needs, its text is made smaller, down to
+    // the "Normale" size, rather than cut.
+    const int titleRoom = width() - 40 - (rows == 2 ? 20 + m_filter->widthOfSymbol() : 0);
+    const QFont fitted =
+        rows > 1 && titleWidth > titleRoom
+            ? AppDisplay::shared().fittedFont(AppTextStyle::title2, QFont::DemiBold,
+                                              {m_title->text()}, titleRoom - titleChrome)
+            : titleFont;
+    if (m_title->font() != fitted)
+        m_title->setFont(fitted);
     if (rows == 1)
         m_periods->setFixedWidth(periodsWidth);
     if (rows == m_rows && m_layout->count() > 0)

@@ -8,6 +8,7 @@
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/calendar/CalendarYearView.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -71,7 +72,7 @@ CalendarOverviewView::CalendarOverviewView(CalendarWorkspaceState &workspace, QW
     , m_empty(new QWidget(this))
     , m_timeline(new CalendarTimelineView(m_model, this))
     , m_month(new CalendarMonthView(m_model, this))
-    , m_yearScroll(new QScrollArea(this))
+    , m_yearScroll(new ContentScrollArea(this))
     , m_year(new CalendarYearView(m_model))
 {
     setObjectName(QStringLiteral("calendar.overview"));

@@ -4,6 +4,7 @@
 #include "app/calendar/CalendarConflictView.h"
 #include "app/calendar/CalendarController.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FlowLayout.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
@@ -72,7 +73,7 @@ CalendarSettingsView::CalendarSettingsView(CalendarController &calendars, QWidge
     setObjectName(QStringLiteral("settings.calendars"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new ContentScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget(scroll);

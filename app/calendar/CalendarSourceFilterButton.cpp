@@ -3,6 +3,7 @@
 #include "app/calendar/CalendarEventChipItem.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/PopupPlacement.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -111,9 +112,9 @@ int CalendarSourceFilterButton::widthIn(Qt::ToolButtonStyle form) const
     if (form == Qt::ToolButtonTextBesideIcon) {
         const QFontMetrics metrics = fontMetrics();
         const QSize label = metrics.size(Qt::TextShowMnemonic, text());
-        contents = QSize(option.iconSize.width() + 4 + label.width() +
-                             2 * metrics.horizontalAdvance(u' '),
-                         std::max(option.iconSize.height(), label.height()));
+        contents =
+            QSize(option.iconSize.width() + 4 + label.width() + 2 * metrics.horizontalAdvance(u' '),
+                  std::max(option.iconSize.height(), label.height()));
     }
     option.rect.setSize(contents);
     return style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, this).width();
@@ -157,7 +158,7 @@ void CalendarSourceFilterButton::fillPopup()
     hideAll->setObjectName(QStringLiteral("calendar.sources.hide_all"));
     for (QPushButton *button : {showAll, hideAll}) {
         button->setFlat(true);
-        button->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+        applyJournalFont(button, AppTextStyle::caption);
         all->addWidget(button);
     }
     all->addStretch(1);
@@ -174,7 +175,7 @@ void CalendarSourceFilterButton::fillPopup()
     divider->setFrameShape(QFrame::HLine);
     layout->addWidget(divider);
 
-    auto *scroll = new QScrollArea(m_popup);
+    auto *scroll = new ContentScrollArea(m_popup);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setMaximumHeight(360);

@@ -6,6 +6,7 @@
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarWorkspaceState.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -185,6 +187,57 @@ private:
 };
 
 // The four tiles in one row when it fits the width, otherwise in two columns.
+// The header above the reminders: as high as it needs at its width while the view has the room,
+// scrolled where even the list's least room leaves it too little, each control within reach.
+class ReminderHeaderScroll : public ContentScrollArea {
+public:
+    explicit ReminderHeaderScroll(QWidget *parent)
+        : ContentScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setAutoFillBackground(false);
+    }
+
+    void setHeader(QWidget *header)
+    {
+        setWidget(header);
+        header->setAutoFillBackground(false);
+        header->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget *header = widget();
+        if (!header)
+            return {0, 0};
+        const int height = header->hasHeightForWidth() ? header->heightForWidth(width()) : -1;
+        return {header->minimumSizeHint().width(),
+                height > 0 ? height : header->sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QWidget *header = widget();
+        return {header ? header->minimumSizeHint().width() : 0, 0};
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // What the header holds changed what it needs: the view gives it its new height.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return ContentScrollArea::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        ContentScrollArea::resizeEvent(event);
+        if (event->oldSize().width() != width())
+            updateGeometry();
+    }
+};
+
 class ScopeTileRow : public QWidget {
 public:
     explicit ScopeTileRow(QWidget *parent)
@@ -532,7 +585,9 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     errorRow->setContentsMargins(16, 4, 16, 4);
     layout->addWidget(errorRow);
 
-    auto *header = new QWidget(this);
+    auto *headerScroll = new ReminderHeaderScroll(this);
+    headerScroll->setObjectName(QStringLiteral("calendar.reminders.header"));
+    auto *header = new QWidget(headerScroll);
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(20, 20, 20, 20);
     headerLayout->setSpacing(16);
@@ -576,7 +631,8 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_search->setObjectName(QStringLiteral("calendar.reminders.search"));
     m_search->setClearButtonEnabled(true);
     headerLayout->addWidget(m_search);
-    layout->addWidget(header);
+    headerScroll->setHeader(header);
+    layout->addWidget(headerScroll);
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
@@ -595,6 +651,10 @@ CalendarTaskListView::CalendarTaskListView(CalendarWorkspaceState *workspace, QW
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setMouseTracking(true);
     m_list->setResizeMode(QListView::Adjust);
+    // The rows are as wide as the list shows them: laid out again when its width changes (a
+    // scroll bar shown or hidden), which QListView does only for a change of height.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->viewport()->installEventFilter(this);
     // The backdrop shows through the list.
     m_list->viewport()->setAutoFillBackground(false);
     auto *delegate = new CalendarTaskRowDelegate(*this);
@@ -910,6 +970,14 @@ void CalendarTaskListView::requestCreation()
 {
     if (m_calendars.canCreateTask)
         present(m_actions.newTask ? m_actions.newTask(this) : nullptr);
+}
+
+bool CalendarTaskListView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent *>(event)->oldSize().width() != m_list->viewport()->width())
+        m_list->doItemsLayout();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace brivalen

@@ -75,6 +75,9 @@ public:
 Q_SIGNALS:
     void failureShown(const QString &message);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refreshContent();
     void updateStatus();

@@ -46,9 +46,8 @@ bool titleFitsOnOneLine(const QString &title, const QFont &font, double width)
 bool titleFitsOnTwoLines(const QString &title, const QFont &font, double width)
 {
     const QStringList lines = twoLineTitle(title);
-    return std::all_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
-        return titleFitsOnOneLine(line, font, width);
-    });
+    return std::all_of(lines.cbegin(), lines.cend(),
+                       [&](const QString &line) { return titleFitsOnOneLine(line, font, width); });
 }
 
 QColor lineColor()
@@ -85,9 +84,9 @@ QStringList hourAxisLabels()
 {
     QStringList labels;
     for (int hour = 0; hour < 24; ++hour)
-        labels.append(localizedDateText(QDateTime(QDate(2001, 1, 1), QTime(hour, 0),
-                                                  QTimeZone::utc()),
-                                        QStringLiteral("jm"), QTimeZone::utc()));
+        labels.append(
+            localizedDateText(QDateTime(QDate(2001, 1, 1), QTime(hour, 0), QTimeZone::utc()),
+                              QStringLiteral("jm"), QTimeZone::utc()));
     return labels;
 }
 
@@ -245,11 +244,13 @@ CalendarDayColumnItem::CalendarDayColumnItem(CalendarOverviewModel &model, const
     m_placements = CalendarDayLayout::place(timed, day, calendar);
     for (const CalendarEventPlacement &placement : m_placements) {
         const double minutes = placement.endMinute - placement.startMinute;
-        auto *chip = new CalendarEventChipItem(
-            model, placement.occurrence, day, EventLayout::timeline(width),
+        CalendarEventChipItem::Look look =
             CalendarEventChipItem::look(model, placement.occurrence, G::isCompactChip(minutes),
-                                        G::hasStartHandle(minutes), true),
-            this);
+                                        G::hasStartHandle(minutes), true);
+        // A narrow column keeps the title whole, or its first word, in a smaller font.
+        look.fitsTitle = true;
+        auto *chip = new CalendarEventChipItem(model, placement.occurrence, day,
+                                               EventLayout::timeline(width), look, this);
         m_chips.append(chip);
     }
     m_range.setPriority(false);
@@ -532,8 +533,8 @@ void CalendarTimelineView::rebuild()
     // Every day in the width the view has, down to columns of 60 points: a title too wide for
     // its column (a large text size, a narrow window) drops its month, which the period's title
     // names, then its weekday.
-    const double room = (available - G::outerInset - m_hourColumn) /
-                        double(std::max<qsizetype>(days.size(), 1));
+    const double room =
+        (available - G::outerInset - m_hourColumn) / double(std::max<qsizetype>(days.size(), 1));
     const double least = std::clamp(room, 60.0, G::minimumColumnWidth);
     for (const char *skeleton : {"EEEdMMM", "EEEd", "d"}) {
         m_titleSkeleton = QLatin1String(skeleton);
@@ -568,8 +569,8 @@ QFont CalendarTimelineView::titleFont(const QDateTime &day) const
 
 // The narrowest day column in which every day's title is whole on its two lines: the minimum
 // column width, wider at the larger text sizes.
-double CalendarTimelineView::minimumColumnFor(const QList<QDateTime> &days,
-                                              const QString &skeleton, double least) const
+double CalendarTimelineView::minimumColumnFor(const QList<QDateTime> &days, const QString &skeleton,
+                                              double least) const
 {
     double minimum = least;
     for (const QDateTime &day : days) {
@@ -594,21 +595,19 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
     double lineSpacing = 0;
     for (const QDateTime &day : days) {
         const QFont font = titleFont(day);
-        twoLines = twoLines ||
-                   !titleFitsOnOneLine(CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar),
-                                  font, int(w) - 4);
+        twoLines = twoLines || !titleFitsOnOneLine(
+                                   CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar),
+                                   font, int(w) - 4);
         lineSpacing = std::max(lineSpacing, QFontMetricsF(font).lineSpacing());
     }
-    const double titleHeight =
-        std::max(G::dayTitleHeight, (twoLines ? 2 : 1) * lineSpacing + 12);
+    const double titleHeight = std::max(G::dayTitleHeight, (twoLines ? 2 : 1) * lineSpacing + 12);
     for (qsizetype i = 0; i < days.size(); ++i) {
         const QDateTime day = days.at(i);
         const QFont font = titleFont(day);
         const QString text = CalendarOccurrenceText::dateText(day, m_titleSkeleton, calendar);
         auto *title = new CalendarTextButtonItem(
-            text, font,
-            QRectF(m_hourColumn + double(i) * w + 2, 0, w - 4, titleHeight), Qt::AlignCenter,
-            [this, day] {
+            text, font, QRectF(m_hourColumn + double(i) * w + 2, 0, w - 4, titleHeight),
+            Qt::AlignCenter, [this, day] {
                 m_model.workspace().setDate(day);
                 m_model.workspace().setSelectedDay(day);
                 m_model.workspace().setPeriod(CalendarViewport::day);

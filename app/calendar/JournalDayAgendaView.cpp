@@ -112,7 +112,7 @@ void JournalDayAgendaView::rebuild()
         conflicts->setIcon(symbolIcon(QStringLiteral("arrow.triangle.branch"), accent));
         conflicts->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         conflicts->setAutoRaise(true);
-        conflicts->setFont(AppDisplay::shared().font(AppTextStyle::caption2));
+        applyJournalFont(conflicts, AppTextStyle::caption2);
         connect(conflicts, &QToolButton::clicked, this,
                 [this] { present(m_sheets.conflicts ? m_sheets.conflicts(this) : nullptr); });
         header->addWidget(conflicts);

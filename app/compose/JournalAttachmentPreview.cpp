@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/JournalPDFDocument.h"
 #include "app/kit/TextLabels.h"
 #include "core/foundation/FutureContinuation.h"
@@ -82,7 +83,7 @@ QWidget *JournalAttachmentPreview::makeImageView(const QString &path)
         image.size() == bounded
             ? image
             : image.scaled(bounded, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    auto *scroll = new QScrollArea;
+    auto *scroll = new ContentScrollArea;
     scroll->setWidget(label);
     scroll->setWidgetResizable(true);
     return scroll;

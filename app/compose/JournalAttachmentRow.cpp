@@ -1,12 +1,12 @@
 #include "app/compose/JournalAttachmentRow.h"
 
-#include "app/kit/TextLabels.h"
 #include "app/compose/JournalAttachmentPreview.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/FormattedByteCount.h"
 #include "app/kit/LineLimitedLabel.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 #include "app/services/AppLockController.h"
 #include "app/services/OwnerOnlyFile.h"
 #include "core/foundation/PrivateTemporaryFolders.h"
@@ -70,7 +70,7 @@ JournalAttachmentRow::JournalAttachmentRow(JournalAttachment attachment, OnRemov
     texts->addWidget(name);
     m_size = new QLabel(formattedByteCount(m_attachment.data.size()));
     m_size->setObjectName(QStringLiteral("journal.attachment.size"));
-    m_size->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+    applyJournalFont(m_size, AppTextStyle::caption);
     texts->addWidget(m_size);
     openLayout->addLayout(texts, 1);
     for (QWidget *label : std::initializer_list<QWidget *>{m_icon, name, m_size})
@@ -82,7 +82,7 @@ JournalAttachmentRow::JournalAttachmentRow(JournalAttachment attachment, OnRemov
     const bool isPDF = QFileInfo(m_attachment.filename).suffix().toLower() == QLatin1String("pdf");
     if (m_pdfRevision && m_openSource && isPDF) {
         auto *annotate = symbolButton(tr("Annotations PDF"), QStringLiteral("highlighter"),
-                                    QStringLiteral("journal.attachment.annotate"));
+                                      QStringLiteral("journal.attachment.annotate"));
         connect(annotate, &QToolButton::clicked, this, [this] {
             m_openSource(JournalSourceLink{*m_pdfRevision,
                                            JournalSourceLink::Attachment{m_attachment.id, 1}});
@@ -91,7 +91,7 @@ JournalAttachmentRow::JournalAttachmentRow(JournalAttachment attachment, OnRemov
     }
     if (m_onRemove) {
         auto *remove = symbolButton(tr("Retirer le fichier"), QStringLiteral("xmark.circle"),
-                                  QStringLiteral("journal.attachment.remove"));
+                                    QStringLiteral("journal.attachment.remove"));
         // The row may be deleted by what the removal changes: leave the click first.
         connect(remove, &QToolButton::clicked, this, [this] {
             QMetaObject::invokeMethod(

@@ -6,6 +6,7 @@
 #include "app/compose/JournalWrappingButton.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -38,7 +39,7 @@ QLabel *styledLabel(const QString &text, AppTextStyle style, std::optional<QFont
                     std::optional<JournalColor> color = std::nullopt)
 {
     auto *label = new QLabel(text);
-    label->setFont(AppDisplay::shared().font(style, weight));
+    applyJournalFont(label, style, weight);
     if (color)
         setJournalColor(label, QPalette::WindowText, *color);
     return label;
@@ -137,7 +138,7 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     outer->addLayout(header);
     outer->addWidget(divider());
 
-    auto *scroll = new QScrollArea;
+    auto *scroll = new ContentScrollArea;
     scroll->setObjectName(QStringLiteral("journal.attachments.scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

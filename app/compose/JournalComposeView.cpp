@@ -11,6 +11,7 @@
 #include "app/editor/MacMarkdownTextView.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/LocalizedDateText.h"
 #include "app/kit/PopupPlacement.h"
@@ -94,7 +95,7 @@ JournalComposeView::JournalComposeView(JournalComposeModel::Services services,
     m_splitter->setChildrenCollapsible(false);
     bodyLayout->addWidget(m_splitter);
     m_column = makeEditorColumn();
-    auto *scroll = new QScrollArea(m_splitter);
+    auto *scroll = new ContentScrollArea(m_splitter);
     m_editorScroll = scroll;
     scroll->setObjectName(QStringLiteral("journal.compose.editor"));
     scroll->setWidgetResizable(true);

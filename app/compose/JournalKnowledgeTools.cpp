@@ -145,7 +145,7 @@ void JournalKnowledgeTools::rebuild()
     if (m_content.statusText) {
         auto *label = new QLabel(*m_content.statusText);
         label->setObjectName(QStringLiteral("journal.knowledge.status"));
-        label->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+        applyJournalFont(label, AppTextStyle::caption);
         setJournalColor(label, QPalette::WindowText, JournalColor::secondaryText);
         m_layout->addWidget(label);
     }

@@ -34,7 +34,7 @@ JournalPhotoStrip::JournalPhotoStrip(QWidget *parent)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     icon.toImage().save(&buffer, "PNG");
-    m_title->setFont(AppDisplay::shared().font(AppTextStyle::subheadline, QFont::DemiBold));
+    applyJournalFont(m_title, AppTextStyle::subheadline, QFont::DemiBold);
     followLanguage(this, [this, icon = QString::fromLatin1(png.toBase64())] {
         m_title->setText(
             QStringLiteral("<img src=\"data:image/png;base64,%1\" width=16 height=16> %2")

@@ -1,5 +1,7 @@
 #include "app/editor/JournalMarkdownHelp.h"
 
+#include "app/kit/ContentScrollArea.h"
+
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -42,7 +44,7 @@ JournalMarkdownHelp::JournalMarkdownHelp(QWidget *parent)
     setMinimumSize(420, 480);
 
     auto *layout = new QVBoxLayout(this);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new ContentScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget;

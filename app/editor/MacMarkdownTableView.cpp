@@ -1,5 +1,6 @@
 #include "app/editor/MacMarkdownTableView.h"
 
+#include "app/kit/ContentScrollArea.h"
 #include "markdown/MarkdownPresentation.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ MacMarkdownTableView::MacMarkdownTableView(qsizetype offset,
         }
     }
 
-    m_scroll = new QScrollArea(this);
+    m_scroll = new ContentScrollArea(this);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setFrameShape(QFrame::NoFrame);

@@ -3,6 +3,7 @@
 #include "app/journal/JournalBrowsing.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,7 +69,10 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     m_chooser = new QPushButton(this);
     m_chooser->setObjectName(QStringLiteral("journal.calendar.choose"));
     m_chooser->setLayoutDirection(Qt::RightToLeft); // the chevron after the month
-    m_chooser->setMinimumHeight(28);
+    // 28 high at least, and as high as its text in the font its style sheet gives it.
+    followFont(m_chooser, [chooser = m_chooser] {
+        chooser->setMinimumHeight(std::max(28, chooser->fontMetrics().height()));
+    });
     m_chooser->setIconSize(QSize(10, 10));
     applyJournalFont(m_chooser, AppTextStyle::subheadline, QFont::DemiBold);
     connect(m_chooser, &QPushButton::clicked, this, &JournalAgendaNavigation::datePickerRequested);
@@ -94,7 +99,7 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
     auto *dayArea = new QHBoxLayout;
     dayArea->setContentsMargins(0, 0, 0, 0);
     // The strip's row, which scrolls sideways in its narrow form.
-    m_weekScroll = new QScrollArea(this);
+    m_weekScroll = new ContentScrollArea(this);
     m_weekScroll->setObjectName(QStringLiteral("journal.calendar.strip.scroll"));
     m_weekScroll->setFrameShape(QFrame::NoFrame);
     m_weekScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -136,6 +141,10 @@ JournalAgendaNavigation::JournalAgendaNavigation(QWidget *parent)
             &JournalAgendaNavigation::updateView);
     // The chooser measured again in the new font, the rows chosen again for it.
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        // Measured in its new font: its style sheet's is the one it was polished with until the
+        // style sheets are applied again, after this.
+        m_chooser->style()->unpolish(m_chooser);
+        m_chooser->style()->polish(m_chooser);
         updateView();
         arrangeControls();
     });
@@ -238,9 +247,10 @@ void JournalAgendaNavigation::updateView()
     const QPalette::ColorRole primary = QPalette::WindowText;
     const QDate selected = m_calendar.day(m_selectedDay);
     const QDate today = m_calendar.day(now());
+    // Its chevron first: the chooser is measured with it.
+    m_chooser->setIcon(symbolIcon(QStringLiteral("chevron.down"), primary));
     fitChooser(selected.year());
     m_chooser->setText(m_calendar.locale.toString(selected, chooserFormat()));
-    m_chooser->setIcon(symbolIcon(QStringLiteral("chevron.down"), primary));
     const QString previous = m_showsMonth ? tr("Mois précédent") : tr("Semaine précédente");
     const QString next = m_showsMonth ? tr("Mois suivant") : tr("Semaine suivante");
     const QString toggle = m_showsMonth ? tr("Voir la semaine") : tr("Voir le mois");
@@ -290,9 +300,9 @@ void JournalAgendaNavigation::fitChooser(int year)
     for (const bool shortened : {false, true}) {
         int widest = 0;
         for (int month = 1; month <= 12; ++month) {
-            m_chooser->setText(m_calendar.locale.toString(
-                QDate(year, month, 1),
-                shortened ? QStringLiteral("MMM yyyy") : QStringLiteral("MMMM yyyy")));
+            m_chooser->setText(m_calendar.locale.toString(QDate(year, month, 1),
+                                                          shortened ? QStringLiteral("MMM yyyy")
+                                                                    : QStringLiteral("MMMM yyyy")));
             widest = std::max(widest, m_chooser->sizeHint().width());
         }
         (shortened ? m_chooserShortWidth : m_chooserFullWidth) = widest;
@@ -317,10 +327,11 @@ int JournalAgendaNavigation::chooserWidth() const
     return m_chooserFullWidth;
 }
 
-// The strip's two forms: the seven days sharing the row, at a smaller type than the text size's
-// where they need it to stand whole, never smaller than at the "Normale" size; or, where even
-// that does not fit, each day at its own width in a row that scrolls sideways, the selected day
-// in its middle.
+// The strip's two forms: at the largest text size, each day at its own width and at that size in a
+// row that scrolls sideways, the selected day in its middle; at the other sizes, the seven days
+// sharing the row, at a smaller type than the text size's where they need it to stand whole,
+// never smaller than at the "Normale" size, or scrolled as at the largest where even that does
+// not fit.
 void JournalAgendaNavigation::arrangeStrip()
 {
     // The row's width once it is laid out; before, the width between the header's margins, less
@@ -333,19 +344,19 @@ void JournalAgendaNavigation::arrangeStrip()
     const auto shared = [&](double scale, int spacing) {
         int widest = 0;
         for (const JournalDayCell *cell : m_weekCells)
-            widest = std::max(widest,
-                              JournalDayCell::stripWidth(m_calendar.locale.dayName(
-                                                             cell->day().dayOfWeek(),
-                                                             QLocale::ShortFormat),
-                                                         scale) -
-                                  20);
+            widest = std::max(widest, JournalDayCell::stripWidth(
+                                          m_calendar.locale.dayName(cell->day().dayOfWeek(),
+                                                                    QLocale::ShortFormat),
+                                          scale) -
+                                          20);
         return 6 * spacing + 7 * widest;
     };
     const double inForce = AppDisplay::shared().fontScale();
+    const bool largest = AppDisplay::shared().textSize() == AppTextSize::accessible;
     const int spacing = shared(1, 4) <= available ? 4 : 2;
     double scale = inForce;
-    bool scrolls = false;
-    if (shared(inForce, spacing) > available) {
+    bool scrolls = largest;
+    if (!largest && shared(inForce, spacing) > available) {
         if (inForce > 1 && shared(1, spacing) <= available) {
             double low = 1;
             double high = inForce;
@@ -413,12 +424,12 @@ void JournalAgendaNavigation::arrangeControls()
         m_today->setStyleSheet(todayStyle());
     }
     // Narrower still, the month is shortened so that the chooser stands whole beside the toggle.
-    const bool shortened =
-        twoRows && m_chooserFullWidth + 8 + m_toggle->width() > available;
+    const bool shortened = twoRows && m_chooserFullWidth + 8 + m_toggle->width() > available;
     if (shortened != m_chooserShortened) {
         m_chooserShortened = shortened;
         m_chooser->setMinimumWidth(shortened ? m_chooserShortWidth : m_chooserFullWidth);
-        m_chooser->setText(m_calendar.locale.toString(m_calendar.day(m_selectedDay), chooserFormat()));
+        m_chooser->setText(
+            m_calendar.locale.toString(m_calendar.day(m_selectedDay), chooserFormat()));
     }
     if (m_controlsLayout && twoRows == m_twoRows && todayBelow == m_todayBelow)
         return;

@@ -3,6 +3,7 @@
 #include "app/audio/JournalAudioPreview.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/JournalHandwritingPreview.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -105,7 +106,7 @@ JournalConflictView::JournalConflictView(JournalViewContext context, QList<Journ
                 divider->setFrameShadow(QFrame::Plain);
                 row->addWidget(divider);
             }
-            auto *scroll = new QScrollArea(this);
+            auto *scroll = new ContentScrollArea(this);
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidget(card(index));
@@ -113,7 +114,7 @@ JournalConflictView::JournalConflictView(JournalViewContext context, QList<Journ
         }
         layout->addLayout(row, 1);
     } else {
-        auto *scroll = new QScrollArea(this);
+        auto *scroll = new ContentScrollArea(this);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         auto *column = new QWidget(scroll);

@@ -5,6 +5,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/BackupBadge.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FlowLayout.h"
 #include "app/kit/JournalHandwritingPreview.h"
 #include "app/kit/SymbolIcon.h"
@@ -210,7 +211,7 @@ JournalEntryDetailView::JournalEntryDetailView(JournalViewContext context, Journ
     bar->addWidget(m_edit);
     layout->addWidget(m_toolbar);
 
-    m_scroll = new QScrollArea(this);
+    m_scroll = new ContentScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("journal.detail.scroll"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);

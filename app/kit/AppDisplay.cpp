@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -31,10 +32,21 @@ bool paletteIsDark(const QPalette &palette)
 // the new colours.
 void repolishStyleSheetWidgets()
 {
+    // Parents first: a widget polished takes its font from its parent as it is then.
+    QList<std::pair<int, QWidget *>> widgets;
     for (QWidget *widget : QApplication::allWidgets()) {
-        QStyle *style = widget->style();
-        if (!style->inherits("QStyleSheetStyle"))
+        if (!widget->style()->inherits("QStyleSheetStyle"))
             continue;
+        int depth = 0;
+        for (const QWidget *parent = widget->parentWidget(); parent;
+             parent = parent->parentWidget())
+            ++depth;
+        widgets.append({depth, widget});
+    }
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[depth, widget] : std::as_const(widgets)) {
+        QStyle *style = widget->style();
         style->unpolish(widget);
         style->polish(widget);
         widget->update();
@@ -247,9 +259,17 @@ void AppDisplay::applyTextSize()
     QFont font = m_desktopFont;
     font.setPointSizeF(m_desktopFont.pointSizeF() * controlScale(m_textSize));
     QApplication::setFont(font);
-    // Widgets drawn through a style sheet keep the font they were polished with.
-    repolishStyleSheetWidgets();
+    // Qt posts the new font to the windows: each takes it now, before anything measures them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
     Q_EMIT textSizeChanged();
+    // Widgets drawn through a style sheet keep the font they were polished with, and their
+    // parents' new fonts, set as the text size changed, do not reach them either.
+    repolishStyleSheetWidgets();
+    // A stack is as large as its largest page, the hidden ones too, but a hidden page that took
+    // new texts does not tell it: each stack is measured again.
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *stack = qobject_cast<QStackedWidget *>(widget))
+            stack->updateGeometry();
     settleWindowLayouts();
     restoreWindowSizes(sizes);
 }
@@ -343,6 +363,37 @@ void followAppearance(QObject *owner, const std::function<void()> &apply)
 {
     apply();
     QObject::connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, owner, apply);
+}
+
+namespace {
+
+class FontChangeFollower : public QObject {
+public:
+    FontChangeFollower(QWidget *widget, std::function<void()> apply)
+        : QObject(widget)
+        , m_apply(std::move(apply))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::FontChange)
+            m_apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_apply;
+};
+
+} // namespace
+
+void followFont(QWidget *widget, const std::function<void()> &apply)
+{
+    apply();
+    new FontChangeFollower(widget, apply);
 }
 
 int symbolSize(int base)

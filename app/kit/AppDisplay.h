@@ -96,6 +96,10 @@ void applyJournalFont(QWidget *widget, AppTextStyle style,
 // appearance in force.
 void followAppearance(QObject *owner, const std::function<void()> &apply);
 
+// Runs apply now and again whenever widget's font changes (the text size, or a font set on it or
+// on a parent): how a widget whose size is counted in lines of its text keeps that size.
+void followFont(QWidget *widget, const std::function<void()> &apply);
+
 // The side of a symbol drawn beside text, given in points at the system's text size: it grows
 // with the text size in force.
 int symbolSize(int base);

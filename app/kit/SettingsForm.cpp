@@ -63,6 +63,11 @@ SettingsSection::SettingsSection(const QString &header, const QString &footer, Q
     m_rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     // A field goes below its label only where the two do not fit side by side (large text).
     m_rows->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    // QFormLayout keeps row heights it counted while the texts were taking a new size one by one:
+    // counted again once all have it, so that a wrapped row is as high as its text.
+    connect(
+        &AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] { m_rows->invalidate(); },
+        Qt::QueuedConnection);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -100,7 +105,7 @@ void SettingsSection::setFooter(const QString &footer)
 }
 
 SettingsForm::SettingsForm(QWidget *parent)
-    : QScrollArea(parent)
+    : ContentScrollArea(parent)
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 
 #include <QMargins>
 #include <QScrollArea>
@@ -40,7 +41,7 @@ private:
 };
 
 // A grouped form in a vertical scroll area: sections one under the other.
-class SettingsForm : public QScrollArea {
+class SettingsForm : public ContentScrollArea {
     Q_OBJECT
 public:
     explicit SettingsForm(QWidget *parent = nullptr);

@@ -148,7 +148,12 @@ QWidget *withSymbol(QLabel *label, const QString &symbol, JournalColor tint, QWi
     icon->setTextFormat(Qt::PlainText);
     if (!label->objectName().isEmpty())
         icon->setObjectName(label->objectName() + QStringLiteral(".symbol"));
-    showSymbol(icon, symbol, QFontMetrics(label->font()).height(), tint);
+    // As high as the text's line, at each text size.
+    const auto fit = [icon, label, symbol, tint] {
+        showSymbol(icon, symbol, QFontMetrics(label->font()).height(), tint);
+    };
+    fit();
+    QObject::connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, icon, fit);
     layout->addWidget(icon, 0, Qt::AlignTop);
     layout->addWidget(label, 1);
     return row;

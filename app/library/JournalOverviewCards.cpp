@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace brivalen {
@@ -33,13 +34,19 @@ QLabel *overviewText(const QString &text, AppTextStyle style, std::optional<QFon
     return label;
 }
 
-// A symbol in white at the height of a text style, hidden from accessibility.
-QLabel *overviewSymbol(const QString &name, int size, QWidget *parent, qreal opacity = 1.0)
+// A symbol in white at the height of a text style, hidden from accessibility; size gives it at
+// the text size in force, and is asked again when that changes.
+QLabel *overviewSymbol(const QString &name, const std::function<int()> &size, QWidget *parent,
+                       qreal opacity = 1.0)
 {
     auto *label = new QLabel(parent);
     QColor color = overviewWhite;
     color.setAlphaF(opacity);
-    label->setPixmap(symbolPixmap(name, size, color, parent->devicePixelRatioF()));
+    const auto draw = [label, name, size, color] {
+        label->setPixmap(symbolPixmap(name, size(), color, label->devicePixelRatioF()));
+    };
+    draw();
+    QObject::connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, label, draw);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setStyleSheet(QStringLiteral("background: transparent;"));
     label->setAccessibleName(QString());
@@ -118,8 +125,10 @@ QLabel *addOverviewFigureLine(QVBoxLayout *lines, const QString &symbol, const Q
     line->setSpacing(1);
     auto *row = new QHBoxLayout;
     row->setSpacing(4);
-    const int symbolSize = QFontMetrics(AppDisplay::shared().font(AppTextStyle::caption)).height();
-    row->addWidget(overviewSymbol(symbol, symbolSize, parent));
+    row->addWidget(overviewSymbol(
+        symbol,
+        [] { return QFontMetrics(AppDisplay::shared().font(AppTextStyle::caption)).height(); },
+        parent));
     QLabel *figure = overviewText(QString(), AppTextStyle::caption, QFont::Bold, parent);
     row->addWidget(figure);
     row->addStretch(1);
@@ -221,8 +230,14 @@ JournalOverviewCards::JournalOverviewCards(Figures figures, bool vertical,
     placesRow->setSpacing(6);
     m_places = overviewText(QString(), AppTextStyle::largeTitle, QFont::DemiBold, places);
     m_places->setObjectName(QStringLiteral("journal.overview.places.count"));
-    placesRow->addWidget(overviewSymbol(QStringLiteral("mappin.and.ellipse"),
-                                        m_places->fontMetrics().ascent(), places));
+    placesRow->addWidget(overviewSymbol(
+        QStringLiteral("mappin.and.ellipse"),
+        [] {
+            return QFontMetrics(
+                       AppDisplay::shared().font(AppTextStyle::largeTitle, QFont::DemiBold))
+                .ascent();
+        },
+        places));
     placesRow->addWidget(m_places);
     placesRow->addStretch(1);
     places->column()->addLayout(placesRow);

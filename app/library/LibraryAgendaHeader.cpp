@@ -191,8 +191,8 @@ int LibraryAgendaHeader::longestDateWidth()
 {
     const LibraryCalendar &calendar = m_window.state().calendar;
     const int year = calendar.day(m_window.state().selectedDay).year();
-    const QString measured = calendar.locale.name() + u' ' + QString::number(year) + u' ' +
-                             m_date->font().key();
+    const QString measured =
+        calendar.locale.name() + u' ' + QString::number(year) + u' ' + m_date->font().key();
     if (measured == m_longestDateFor)
         return m_longestDate;
     m_longestDateFor = measured;
@@ -240,8 +240,7 @@ void LibraryAgendaHeader::placeButtonRow(QBoxLayout *row, const QList<QToolButto
         ++shown;
     }
     needed += std::max(shown - 1, 0) * spacing;
-    const auto direction =
-        needed <= available ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    const auto direction = needed <= available ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (row->direction() != direction) {
         row->setDirection(direction);
         row->setSpacing(direction == QBoxLayout::LeftToRight ? spacing : 6);
@@ -249,13 +248,13 @@ void LibraryAgendaHeader::placeButtonRow(QBoxLayout *row, const QList<QToolButto
     for (QToolButton *button : buttons) {
         const QString title = m_titles.value(button, button->text());
         const QFontMetrics metrics(button->font());
-        const int room = direction == QBoxLayout::LeftToRight
-                             ? std::numeric_limits<int>::max()
-                             : available - (oneLineWidth(button) - metrics.horizontalAdvance(title));
+        const int room =
+            direction == QBoxLayout::LeftToRight
+                ? std::numeric_limits<int>::max()
+                : available - (oneLineWidth(button) - metrics.horizontalAdvance(title));
         QStringList lines;
         for (const QString &word : title.split(u' ')) {
-            if (!lines.isEmpty() &&
-                metrics.horizontalAdvance(lines.last() + u' ' + word) <= room)
+            if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= room)
                 lines.last() += u' ' + word;
             else
                 lines.append(word);
@@ -297,15 +296,18 @@ void LibraryAgendaHeader::placeDayRow()
     const int available = width() - margins.left() - margins.right();
     // The button as wide as its longer title, whichever it shows.
     const QFontMetrics button(m_dayPage->font());
-    const int titles = std::max(button.horizontalAdvance(tr("Ouvrir")),
-                                button.horizontalAdvance(tr("Écrire")));
+    const int titles =
+        std::max(button.horizontalAdvance(tr("Ouvrir")), button.horizontalAdvance(tr("Écrire")));
     const int needed = longestDateWidth() + 20 + m_dayPage->sizeHint().width() -
                        button.horizontalAdvance(m_dayPage->text()) + titles;
     const bool oneLine = needed <= available;
     // On one line the date keeps the width of the year's longest: it never wraps there.
     m_date->setMinimumWidth(oneLine ? longestDateWidth() : 0);
-    if (oneLine == dayOnOneLine())
+    if (oneLine == dayOnOneLine()) {
+        // The date's lines at the text size in force, at the width it has.
+        fitDateHeight();
         return;
+    }
     m_dayRow->setDirection(oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_dayRow->setSpacing(oneLine ? 20 : 12);
     const LibraryWindowState &state = m_window.state();
@@ -323,7 +325,11 @@ bool LibraryAgendaHeader::eventFilter(QObject *watched, QEvent *event)
 
 void LibraryAgendaHeader::fitDateHeight()
 {
+    // A label's measure grows to its least height: measured without it, it can shrink too.
+    const int least = m_date->minimumHeight();
+    m_date->setMinimumHeight(0);
     const int height = m_date->heightForWidth(m_date->width());
+    m_date->setMinimumHeight(least);
     if (height > 0 && m_date->minimumHeight() != height)
         m_date->setMinimumHeight(height);
 }

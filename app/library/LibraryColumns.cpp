@@ -94,8 +94,20 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     // The sidebar's titles and the detail's controls grow with the text size, and so do their
     // widths.
     placeMinimumWidths();
-    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
-            &LibraryColumns::placeMinimumWidths);
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
+        placeMinimumWidths();
+        // Columns the person never resized take the widths a start at the new size gives them:
+        // a smaller text gives back the room a larger one took, and a larger one widens the
+        // sidebar beside the detail alone too, where it has no least width of its own. Placed
+        // once every view has taken the new size: until then the detail keeps the least and
+        // greatest widths of the old one, which would hold the sidebar at its old width.
+        const double scale = AppDisplay::shared().fontScale();
+        if (!m_columnsResized && scale != m_columnsScale)
+            QMetaObject::invokeMethod(this, &LibraryColumns::placeFirstWidths,
+                                      Qt::QueuedConnection);
+        m_columnsScale = scale;
+    });
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_columnsResized = true; });
     auto *detailLayout = new QVBoxLayout(m_detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->setSpacing(0);
@@ -105,7 +117,7 @@ LibraryColumns::LibraryColumns(LibraryWindowModel &window, LibraryDetailFactory 
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setStretchFactor(2, 1);
-    m_splitter->setSizes({sidebarIdeal, contentIdeal, 470});
+    m_splitter->setSizes({firstSidebarWidth(), contentIdeal, 470});
 
     connect(&m_window, &LibraryWindowModel::stateChanged, this, &LibraryColumns::refresh);
     refresh();
@@ -127,9 +139,28 @@ int LibraryColumns::scaledSidebarWidth(int width)
     return qRound(width * std::min(AppDisplay::shared().fontScale(), 1.65));
 }
 
+// The sidebar's width in a window just opened: its ideal width, or its least width at the text
+// size in force where that is wider.
+int LibraryColumns::firstSidebarWidth()
+{
+    return std::max(sidebarIdeal, scaledSidebarWidth(sidebarMinimum));
+}
+
 int LibraryColumns::scaledDetailMinimum()
 {
     return qRound(detailMinimum * std::min(AppDisplay::shared().fontScale(), 1.7));
+}
+
+void LibraryColumns::placeFirstWidths()
+{
+    if (m_columnsResized)
+        return;
+    int total = 0;
+    for (const int size : m_splitter->sizes())
+        total += size;
+    const int sidebar = firstSidebarWidth();
+    const int content = m_content->isVisibleTo(this) ? contentIdeal : 0;
+    m_splitter->setSizes({sidebar, content, std::max(total - sidebar - content, 0)});
 }
 
 void LibraryColumns::placeMinimumWidths()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/compose/JournalComposeModel.h"
+#include "app/kit/AppDisplay.h"
 #include "app/library/LibraryWindowState.h"
 
 #include <QPointer>
@@ -61,6 +62,7 @@ public:
 
     // A width of the sidebar, and the detail column's minimum, at the text size in force.
     static int scaledSidebarWidth(int width);
+    static int firstSidebarWidth();
     static int scaledDetailMinimum();
     ~LibraryColumns() override;
 
@@ -92,6 +94,8 @@ private:
     void refresh();
     // The sidebar's and the detail's least widths at the text size in force.
     void placeMinimumWidths();
+    // The widths of columns never resized, as a window opened at the text size in force has them.
+    void placeFirstWidths();
     void showDetail();
     // Lets the shown view go: a composer first writes what it holds, as when it is closed, and
     // stays (hidden) until it has.
@@ -101,6 +105,10 @@ private:
     LibraryWindowModel &m_window;
     LibraryDetailFactory m_factory;
     QSplitter *m_splitter;
+    // Whether the person has moved a column's edge, and the font scale the columns were last
+    // laid out for.
+    bool m_columnsResized = false;
+    double m_columnsScale = AppDisplay::shared().fontScale();
     LibrarySidebarView *m_sidebar;
     QWidget *m_content;
     QStackedWidget *m_contentStack;

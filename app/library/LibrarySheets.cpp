@@ -4,6 +4,7 @@
 #include "app/journal/JournalEntryList.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -34,6 +35,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brivalen {
 
 // --- Drafts
@@ -54,7 +57,7 @@ LibraryDraftsSheet::LibraryDraftsSheet(LibraryWindowModel &window, QWidget *pare
     m_error->setContentsMargins(16, 16, 16, 16);
     column->addWidget(m_error);
 
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new ContentScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     m_list = new QWidget(scroll);
@@ -200,9 +203,12 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(2);
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    // The names take the width the symbol of the menu leaves them, set here as the list's width
+    // changes: a hidden header stretches its sections to the width it had when last shown.
+    m_list->header()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->header()->resizeSection(1, 32);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->viewport()->installEventFilter(this);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     // A row opens its menu; nothing stays chosen in the list.
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -239,10 +245,20 @@ JournalOrganizationManager::JournalOrganizationManager(const QStringList &tags,
         close->setText(tr("Fermer"));
         populate();
     });
-    // The rows' colours and symbols in the appearance in force.
+    // The rows' colours and symbols in the appearance in force, the sections' titles at the text
+    // size in force.
     connect(&AppDisplay::shared(), &AppDisplay::appearanceChanged, this,
             &JournalOrganizationManager::populate);
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+            &JournalOrganizationManager::populate);
     refreshWorking();
+}
+
+bool JournalOrganizationManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        m_list->header()->resizeSection(0, std::max(0, m_list->viewport()->width() - 32));
+    return QDialog::eventFilter(watched, event);
 }
 
 void JournalOrganizationManager::populate()
@@ -253,7 +269,7 @@ void JournalOrganizationManager::populate()
                              JournalOrganization::Group group, const QString &empty) {
         auto *header = new QTreeWidgetItem(m_list, {title});
         header->setFlags(Qt::ItemIsEnabled);
-        QFont font = header->font(0);
+        QFont font = m_list->font();
         font.setBold(true);
         header->setFont(0, font);
         if (labels.isEmpty()) {

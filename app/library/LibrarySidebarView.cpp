@@ -292,6 +292,8 @@ QToolButton *sidebarAccessoryButton(const char *title, const QString &name, QWid
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFocusPolicy(Qt::TabFocus);
+    // Drawn through a style sheet, it would keep the font of the text size it was made at.
+    applyJournalFont(button, AppTextStyle::body);
     button->hide();
     return button;
 }

@@ -20,6 +20,8 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace brivalen {
 
 namespace {
@@ -139,10 +141,70 @@ EmptyTimelineGeometry emptyTimelineGeometry(const QRect &rect, bool agenda, bool
     return made;
 }
 
-// The question card's buttons stack with the largest text size.
-bool promptButtonsStacked()
+// The question card's texts within its content's width: each made smaller where it must be, down
+// to the "Normale" size, rather than cut.
+QString promptWriteText()
 {
-    return AppDisplay::shared().textSize() == AppTextSize::accessible;
+    return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Écrire là-dessus"));
+}
+
+QString promptAnotherText()
+{
+    return libraryText(QT_TRANSLATE_NOOP("LibraryView", "Une autre"));
+}
+
+QFont promptWriteFont(int content)
+{
+    return AppDisplay::shared().fittedFont(AppTextStyle::body, std::nullopt, {promptWriteText()},
+                                           content - 28);
+}
+
+QFont promptAnotherFont(int content)
+{
+    return AppDisplay::shared().fittedFont(AppTextStyle::subheadline, std::nullopt,
+                                           {promptAnotherText()}, content - 16);
+}
+
+int promptWriteWidth(int content)
+{
+    return std::min(
+        content, QFontMetrics(promptWriteFont(content)).horizontalAdvance(promptWriteText()) + 28);
+}
+
+int promptAnotherWidth(int content)
+{
+    return std::min(
+        content,
+        QFontMetrics(promptAnotherFont(content)).horizontalAdvance(promptAnotherText()) + 16);
+}
+
+// The question card's buttons stack with the largest text size, and where they do not stand side
+// by side.
+bool promptButtonsStacked(int content)
+{
+    return AppDisplay::shared().textSize() == AppTextSize::accessible ||
+           promptWriteWidth(content) + 16 + promptAnotherWidth(content) > content;
+}
+
+// The question in a serif face, as large as its style where its longest word fits the card,
+// smaller where it must be, down to the "Normale" size.
+QFont promptTitleFont(int content, const QString &title)
+{
+    QFont serif = font(AppTextStyle::title3);
+    serif.setStyleHint(QFont::Serif);
+    serif.setFamilies({QStringLiteral("serif")});
+    const double least = journalFont(serif, AppTextStyle::title3, 1.0).pointSizeF();
+    const QStringList words = title.split(u' ', Qt::SkipEmptyParts);
+    while (serif.pointSizeF() > least) {
+        const QFontMetrics metrics(serif);
+        const bool fits = std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+            return metrics.horizontalAdvance(word) <= content;
+        });
+        if (fits)
+            break;
+        serif.setPointSizeF(std::max(least, serif.pointSizeF() * 0.95));
+    }
+    return serif;
 }
 
 // A memo's title takes up to 2 lines, a page's up to 3, either up to 4 at the largest text size;
@@ -346,15 +408,12 @@ QList<LibraryTimelineDelegate::Chip> LibraryTimelineDelegate::memoTagChips(const
 
 QRect LibraryTimelineDelegate::promptButton(const QRect &rect, bool write) const
 {
-    const QFontMetrics metrics(font(AppTextStyle::body));
-    const int writeWidth = metrics.horizontalAdvance(
-                               libraryText(QT_TRANSLATE_NOOP("LibraryView", "Écrire là-dessus"))) +
-                           28;
-    const int anotherWidth =
-        metrics.horizontalAdvance(libraryText(QT_TRANSLATE_NOOP("LibraryView", "Une autre"))) + 16;
+    const int content = rect.width() - 2 * sideMargin - 36;
+    const int writeWidth = promptWriteWidth(content);
+    const int anotherWidth = promptAnotherWidth(content);
     const int x = rect.x() + sideMargin + 18;
     const int y = rect.bottom() - 12 - 18 - 32;
-    if (promptButtonsStacked())
+    if (promptButtonsStacked(content))
         return write ? QRect(x, y - 12 - 32, writeWidth, 32) : QRect(x, y, anotherWidth, 32);
     if (write)
         return QRect(x, y, writeWidth, 32);
@@ -600,11 +659,11 @@ QSize LibraryTimelineDelegate::sizeHint(const QStyleOptionViewItem &option,
     case Kind::streakBanner:
     case Kind::memoTags:
         return {width, chipHeight() + 12};
-    case Kind::promptCard:
-        return {width, 4 + 18 + 20 + 10 +
-                           textHeight(font(AppTextStyle::title3), inner,
-                                      index.data(LibraryTimelineModel::TitleRole).toString()) +
-                           10 + 32 + (promptButtonsStacked() ? 12 + 32 : 0) + 18 + 12};
+    case Kind::promptCard: {
+        const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
+        return {width, 4 + 18 + 20 + 10 + textHeight(promptTitleFont(inner, title), inner, title) +
+                           10 + 32 + (promptButtonsStacked(inner) ? 12 + 32 : 0) + 18 + 12};
+    }
     case Kind::emptyTimeline: {
         const QString title = index.data(LibraryTimelineModel::TitleRole).toString();
         return {width, emptyTimelineGeometry(
@@ -654,10 +713,11 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
                                                                 : QStringLiteral("icloud");
         drawSymbol(painter, symbol, QRect(inner.x() + 6, rect.y(), symbolSize(16), rect.height()),
                    secondary);
-        painter->setFont(font(AppTextStyle::caption));
+        const QRect textArea = inner.adjusted(14 + symbolSize(16), 0, 0, 0);
+        painter->setFont(AppDisplay::shared().fittedFont(AppTextStyle::caption, std::nullopt,
+                                                         {title}, textArea.width()));
         painter->setPen(sync ? secondary : accent);
-        painter->drawText(inner.adjusted(14 + symbolSize(16), 0, 0, 0),
-                          Qt::AlignVCenter | Qt::AlignLeft, title);
+        painter->drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft, title);
         break;
     }
     case Kind::sectionHeader:
@@ -751,26 +811,23 @@ void LibraryTimelineDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         const QRect content = card.adjusted(18, 18, -18, -18);
         drawSymbol(painter, QStringLiteral("sparkles"),
                    QRect(content.x(), content.y(), symbolSize(14), 18), secondary);
-        painter->setFont(font(AppTextStyle::caption, QFont::DemiBold));
+        const QString heading = libraryText(QT_TRANSLATE_NOOP("LibraryView", "Question du jour"));
+        const QRect headingArea = content.adjusted(symbolSize(14) + 6, 0, 0, 0);
+        painter->setFont(AppDisplay::shared().fittedFont(AppTextStyle::caption, QFont::DemiBold,
+                                                         {heading}, headingArea.width()));
         painter->setPen(secondary);
-        painter->drawText(content.adjusted(symbolSize(14) + 6, 0, 0, 0).topLeft() + QPoint(0, 14),
-                          libraryText(QT_TRANSLATE_NOOP("LibraryView", "Question du jour")));
-        QFont serif = font(AppTextStyle::title3);
-        serif.setStyleHint(QFont::Serif);
-        serif.setFamilies({QStringLiteral("serif")});
-        painter->setFont(serif);
+        painter->drawText(headingArea.topLeft() + QPoint(0, 14), heading);
+        painter->setFont(promptTitleFont(content.width(), title));
         painter->setPen(primary);
-        painter->drawText(content.adjusted(0, 28, 0, -42), Qt::TextWordWrap | Qt::AlignLeft, title);
+        painter->drawText(content.adjusted(0, 28, 0, 0), Qt::TextWordWrap | Qt::AlignLeft, title);
         const QRect write = promptButton(rect, true);
         fillRounded(painter, write, 14, accent);
-        painter->setFont(font(AppTextStyle::body));
+        painter->setFont(promptWriteFont(content.width()));
         painter->setPen(color(JournalColor::onAccent));
-        painter->drawText(write, Qt::AlignCenter,
-                          libraryText(QT_TRANSLATE_NOOP("LibraryView", "Écrire là-dessus")));
-        painter->setFont(font(AppTextStyle::subheadline));
+        painter->drawText(write, Qt::AlignCenter, promptWriteText());
+        painter->setFont(promptAnotherFont(content.width()));
         painter->setPen(accent);
-        painter->drawText(promptButton(rect, false), Qt::AlignCenter,
-                          libraryText(QT_TRANSLATE_NOOP("LibraryView", "Une autre")));
+        painter->drawText(promptButton(rect, false), Qt::AlignCenter, promptAnotherText());
         break;
     }
     case Kind::emptyTimeline: {

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FlowLayout.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
@@ -65,10 +66,10 @@ QToolButton *chip(const QString &symbol, const QString &text, QWidget *parent)
 
 // The agenda header and the day's events under it: as high as they are while the column has room,
 // else scrolled as one, each text whole, within what the column leaves them.
-class DayAgendaScroll : public QScrollArea {
+class DayAgendaScroll : public ContentScrollArea {
 public:
     explicit DayAgendaScroll(QWidget *parent)
-        : QScrollArea(parent)
+        : ContentScrollArea(parent)
     {
         setObjectName(QStringLiteral("journal.calendar.agenda.scroll"));
         setFrameShape(QFrame::NoFrame);
@@ -105,7 +106,10 @@ public:
         if (!content)
             return {0, 0};
         const int height = content->hasHeightForWidth() ? content->heightForWidth(width()) : -1;
-        return {content->sizeHint().width(), height > 0 ? height : content->sizeHint().height()};
+        // As wide as the column makes it once shown: the header arranges itself in the width it
+        // has, and its own width hint tells only the form it took last.
+        return {isVisible() ? width() : content->sizeHint().width(),
+                height > 0 ? height : content->sizeHint().height()};
     }
     // Squeezed, and scrolled, before any of its texts is.
     QSize minimumSizeHint() const override { return {0, 0}; }

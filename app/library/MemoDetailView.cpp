@@ -7,6 +7,7 @@
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
 #include "app/kit/BackupBadge.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FlowLayout.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/FormattedByteCount.h"
@@ -161,7 +162,7 @@ void MemoDetailView::build()
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new ContentScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll);
@@ -266,12 +267,15 @@ void MemoDetailView::build()
     // The identifier never widens the column; where it is cut, its tooltip holds it whole.
     idValue->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     idValue->setToolTip(metadata.id.rawValue());
-    for (QLabel *label : {idLabel, idValue}) {
+    const auto monospace = [idLabel, idValue] {
         QFont font = AppDisplay::shared().font(AppTextStyle::footnote);
         font.setStyleHint(QFont::Monospace);
         font.setFamily(QStringLiteral("monospace"));
-        label->setFont(font);
-    }
+        idLabel->setFont(font);
+        idValue->setFont(font);
+    };
+    monospace();
+    connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, fileBox, monospace);
     m_fileForm->addRow(idLabel, idValue);
     m_form->addWidget(fileBox);
     // The labels, and the values written in the language's words and formats.
@@ -439,9 +443,11 @@ QWidget *MemoDetailView::buildNote()
     QGroupBox *box = section(this);
     m_noteField = new QPlainTextEdit(box);
     m_noteField->setObjectName(QStringLiteral("memo.note"));
-    const int line = QFontMetrics(m_noteField->font()).lineSpacing();
-    m_noteField->setMinimumHeight(3 * line + 12);
-    m_noteField->setMaximumHeight(10 * line + 12);
+    followFont(m_noteField, [field = m_noteField] {
+        const int line = QFontMetrics(field->font()).lineSpacing();
+        field->setMinimumHeight(3 * line + 12);
+        field->setMaximumHeight(10 * line + 12);
+    });
     connect(m_noteField, &QPlainTextEdit::textChanged, this,
             [this] { m_note = m_noteField->toPlainText(); });
     box->layout()->addWidget(m_noteField);

@@ -2,6 +2,7 @@
 
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/GrowingTextField.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -81,7 +82,7 @@ JournalPDFMarkupView::JournalPDFMarkupView(JournalAttachment attachment, Journal
     m_annotationsToggle->setArrowType(Qt::RightArrow);
     m_annotationsToggle->setAutoRaise(true);
     m_layout->addWidget(m_annotationsToggle);
-    m_annotations = new QScrollArea;
+    m_annotations = new ContentScrollArea;
     m_annotations->setObjectName(QStringLiteral("journal.pdf.annotations.list"));
     m_annotations->setMaximumHeight(120);
     m_annotations->setWidgetResizable(true);

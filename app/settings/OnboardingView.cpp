@@ -1,11 +1,12 @@
 #include "app/settings/OnboardingView.h"
 
-#include "app/kit/TextLabels.h"
 #include "app/audio/AudioSessionController.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/AppPalette.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/SettingsForm.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/TextLabels.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -71,7 +72,7 @@ OnboardingView::OnboardingView(std::function<void()> onFinish,
     : QWidget(parent)
     , m_onFinish(std::move(onFinish))
     , m_audioSession(std::move(audioSession))
-    , m_scroll(new QScrollArea(this))
+    , m_scroll(new ContentScrollArea(this))
     , m_skip(new QPushButton(this))
     , m_counter(new QLabel(this))
     , m_back(new QPushButton(this))

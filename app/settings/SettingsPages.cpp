@@ -123,14 +123,20 @@ class SettingsPicker : public PageFitted<QComboBox> {
 public:
     SettingsPicker()
     {
-        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+        connect(this, &QComboBox::currentIndexChanged, this, [this] {
+            fitChoices();
+            updateGeometry();
+        });
     }
 
-    // As tall as its choice needs at the width the row gives it, measured again at each new width.
+    // As wide as its widest choice needs to stand on one line clear of the arrow, as tall as its
+    // choice needs at the width the row gives it, measured again at each new width.
     QSize sizeHint() const override
     {
-        const QSize standard = QComboBox::sizeHint();
-        return {standard.width(), heightForWidth(width())};
+        int widest = 0;
+        for (int index = 0; index < count(); ++index)
+            widest = std::max(widest, widthFor(itemText(index), !itemIcon(index).isNull()));
+        return {widest, heightForWidth(width())};
     }
     int heightForWidth(int width) const override
     {
@@ -142,18 +148,28 @@ public:
     QSize minimumSizeHint() const override
     {
         const QSize standard = QComboBox::minimumSizeHint();
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        const QSize text(fontMetrics().horizontalAdvance(currentText()) +
-                             (option.currentIcon.isNull() ? 0 : iconSize().width() + 4),
-                         fontMetrics().height());
-        int width = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width();
+        int width = widthFor(currentText(), !itemIcon(currentIndex()).isNull());
         if (const std::optional<int> page = room())
             width = std::min(width, *page);
         return {std::max(120, width), standard.height()};
     }
 
 protected:
+    // Where the page leaves the picker less room than its choice needs, the choice is written
+    // smaller, down to the "Normale" size, so that it stands on one line; it wraps only where
+    // even that is too wide.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        PageFitted<QComboBox>::resizeEvent(event);
+        fitChoices();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        PageFitted<QComboBox>::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fitChoices();
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         const QRect field = choiceRect(rect());
@@ -172,6 +188,33 @@ protected:
     }
 
 private:
+    void fitChoices()
+    {
+        if (m_fitting || !isVisible())
+            return;
+        m_fitting = true;
+        const int field = choiceRect(QRect(0, 0, width(), QComboBox::sizeHint().height())).width();
+        const QFont fitted = AppDisplay::shared().fittedFont(AppTextStyle::body, std::nullopt,
+                                                             {currentText()}, field - 2);
+        if (font() != fitted)
+            setFont(fitted);
+        m_fitting = false;
+    }
+
+    bool m_fitting = false;
+
+    // The width of a picker whose field holds that text on one line, clear of the arrow: the
+    // field is the picker less the style's frame and arrow, which do not change with its width.
+    int widthFor(const QString &text, bool icon) const
+    {
+        const int single = QComboBox::sizeHint().height();
+        const QRect frame(0, 0, 400, single);
+        const int chrome = frame.width() - choiceRect(frame).width();
+        // Measured in the style's own font, whatever smaller font the picker was fitted to.
+        const QFontMetrics metrics(AppDisplay::shared().font(AppTextStyle::body));
+        return chrome + metrics.horizontalAdvance(text) + 2 + (icon ? iconSize().width() + 4 : 0);
+    }
+
     // Where the current choice is drawn in a picker of that rectangle.
     QRect choiceRect(const QRect &frame) const
     {

@@ -1,6 +1,7 @@
 #include "app/workspace/JournalBoardView.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -162,7 +163,7 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     barLayout->addWidget(zoomIn);
     connect(zoomOut, &QToolButton::clicked, this, &JournalBoardView::zoomOut);
     connect(zoomIn, &QToolButton::clicked, this, &JournalBoardView::zoomIn);
-    auto *barScroll = new QScrollArea(this);
+    auto *barScroll = new ContentScrollArea(this);
     barScroll->setWidget(bar);
     barScroll->setWidgetResizable(true);
     barScroll->setFrameShape(QFrame::NoFrame);
@@ -225,6 +226,11 @@ JournalBoardView::JournalBoardView(JournalBoard board, bool editable, OnChange o
     updateBar();
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
             &JournalBoardView::updateScene);
+    // The bar as tall as its controls at the text size in force, once each has taken it.
+    connect(
+        &AppDisplay::shared(), &AppDisplay::textSizeChanged, this,
+        [barScroll, bar] { barScroll->setFixedHeight(bar->sizeHint().height() + 4); },
+        Qt::QueuedConnection);
     // Every text, the cards' own included, in the language in force.
     followLanguage(this, [=, this] {
         setWindowTitle(tr("Tableau blanc"));

@@ -3,6 +3,7 @@
 #include "app/editor/JournalMarkdownView.h"
 #include "app/journal/JournalBrowsing.h"
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -365,7 +366,7 @@ void JournalKnowledgeWorkspaceView::buildNotesArea()
         }
     });
 
-    auto *kanbanScroll = new QScrollArea(m_area);
+    auto *kanbanScroll = new ContentScrollArea(m_area);
     kanbanScroll->setObjectName(QStringLiteral("journal.knowledge.workspace.kanban"));
     kanbanScroll->setWidgetResizable(true);
     kanbanScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -568,9 +569,9 @@ void JournalKnowledgeWorkspaceView::showNotes(Listing listing)
         }
     // The lists replaced go to the pool to be freed, once no row points into them.
     if (m_workspace)
-        workPool().start([replaced = Listing{*std::exchange(m_workspace, std::nullopt),
-                                             std::exchange(m_notes, {}),
-                                             std::exchange(m_memos, {})}] {});
+        workPool().start(
+            [replaced = Listing{*std::exchange(m_workspace, std::nullopt),
+                                std::exchange(m_notes, {}), std::exchange(m_memos, {})}] {});
     m_workspace.emplace(std::move(listing.workspace));
     m_notes = std::move(listing.notes);
     m_memos = std::move(listing.memos);

@@ -84,7 +84,7 @@ void JournalNoteRelationsView::rebuild()
             if (citation.caption) {
                 auto *caption = new LineLimitedLabel(2, this);
                 caption->setText(*citation.caption);
-                caption->setFont(AppDisplay::shared().font(AppTextStyle::caption));
+                applyJournalFont(caption, AppTextStyle::caption);
                 setJournalColor(caption, QPalette::WindowText, JournalColor::secondaryText);
                 caption->setObjectName(QStringLiteral("journal.knowledge.relations.caption"));
                 m_layout->addWidget(caption);

@@ -1,6 +1,7 @@
 #include "app/workspace/JournalResearchView.h"
 
 #include "app/kit/AppDisplay.h"
+#include "app/kit/ContentScrollArea.h"
 #include "app/kit/FollowLanguage.h"
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
@@ -37,7 +38,7 @@ void researchClearLayout(QVBoxLayout *layout)
 
 QScrollArea *researchScrolling(QWidget *content, QWidget *parent)
 {
-    auto *area = new QScrollArea(parent);
+    auto *area = new ContentScrollArea(parent);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(content);

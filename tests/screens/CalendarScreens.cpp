@@ -334,6 +334,14 @@ QWidget *weekInWindow(ScreenContext &context)
     return periodInWindow(context, QStringLiteral("week"));
 }
 
+QWidget *dayInWindow(ScreenContext &context)
+{
+    auto *owner = new QObject;
+    calendarFixture(context, owner);
+    delete owner;
+    return periodInWindow(context, QStringLiteral("day"));
+}
+
 // The month with a few events this week: their chips' titles at the text size in force.
 QWidget *monthInWindow(ScreenContext &context)
 {
@@ -409,6 +417,13 @@ QList<Screen> calendarScreens()
          QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), monthInWindow},
         {QStringLiteral("library-window-calendar-month-narrowest"),
          QSize(1, MainWindow::defaultHeight), monthInWindow},
+        // The window made as small as it allows, both ways.
+        {QStringLiteral("library-window-calendar-month-smallest"), QSize(1, 1), monthInWindow},
+        {QStringLiteral("library-window-calendar-week-smallest"), QSize(1, 1), weekInWindow},
+        {QStringLiteral("library-window-calendar-day"),
+         QSize(MainWindow::defaultWidth, MainWindow::defaultHeight), dayInWindow},
+        {QStringLiteral("library-window-calendar-day-smallest"), QSize(1, 1), dayInWindow},
+        {QStringLiteral("library-window-agenda-smallest"), QSize(1, 1), agendaWeekAcrossMonths},
     };
 }
 

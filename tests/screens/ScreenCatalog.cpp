@@ -1,6 +1,7 @@
 #include "tests/screens/ScreenCatalog.h"
 
 #include "app/services/AppSettings.h"
+#include "app/shell/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -70,6 +71,45 @@ QList<Screen> liveAppearanceScreens(const QList<Screen> &screens)
     return switched;
 }
 
+// The states the text-size walk opens, at their first size and at the smallest their window
+// allows (the library window's at its first size, 1150×780): looked at in their "-accessible-"
+// form, at the largest text.
+QList<Screen> textSizeWalkScreens(const QList<Screen> &screens)
+{
+    static const QStringList names = {QStringLiteral("library-home"),
+                                      QStringLiteral("library-window-composer"),
+                                      QStringLiteral("library-agenda"),
+                                      QStringLiteral("library-window-calendar-day"),
+                                      QStringLiteral("library-window-calendar-week"),
+                                      QStringLiteral("library-window-calendar-month"),
+                                      QStringLiteral("calendar-reminders"),
+                                      QStringLiteral("calendar-event-sheet"),
+                                      QStringLiteral("calendar-event-editor"),
+                                      QStringLiteral("memo-detail"),
+                                      QStringLiteral("dictaphone"),
+                                      QStringLiteral("workspace-board"),
+                                      QStringLiteral("statistics"),
+                                      QStringLiteral("settings-display")};
+    // Views shown here outside a window of their own: at their smallest in their windows, where
+    // "text-size-reminders-smallest" and the memo's column show them.
+    static const QStringList inColumns = {QStringLiteral("calendar-reminders"),
+                                          QStringLiteral("memo-detail")};
+    QList<Screen> sized;
+    for (const Screen &screen : screens) {
+        if (!names.contains(screen.name))
+            continue;
+        const QSize first = screen.name.startsWith(QLatin1String("library-"))
+                                ? QSize(MainWindow::defaultWidth, MainWindow::defaultHeight)
+                                : screen.size;
+        sized.append({QStringLiteral("text-size-walk-") + screen.name, first, screen.build});
+        if (!inColumns.contains(screen.name))
+            sized.append(
+                {QStringLiteral("text-size-walk-") + screen.name + QStringLiteral("-smallest"),
+                 QSize(1, 1), screen.build});
+    }
+    return sized;
+}
+
 } // namespace
 
 QList<Screen> allScreens()
@@ -92,6 +132,7 @@ QList<Screen> allScreens()
     screens += textSizeScreens();
     screens += liveChangeScreens(screens);
     screens += liveAppearanceScreens(screens);
+    screens += textSizeWalkScreens(screens);
     return screens;
 }
 

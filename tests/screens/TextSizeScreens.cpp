@@ -233,6 +233,8 @@ QList<Screen> textSizeScreens()
         {QStringLiteral("text-size-calendar-week-switched"), firstSize, weekSwitchedLive},
         {QStringLiteral("text-size-calendar-week-switched-smallest"), smallest, weekSwitchedLive},
         {QStringLiteral("text-size-entry-attachments"), QSize(1500, 900), entryWithAttachments},
+        {QStringLiteral("text-size-entry-attachments-first"), firstSize, entryWithAttachments},
+        {QStringLiteral("text-size-entry-attachments-smallest"), smallest, entryWithAttachments},
         {QStringLiteral("text-size-page-card"), firstSize, pageCard},
         {QStringLiteral("text-size-page-card-smallest"), smallest, pageCard},
         {QStringLiteral("text-size-settings-writing-narrowest"),

@@ -302,9 +302,10 @@ TEST_P(CalendarLargestTextAppTest, TheAgendaHeaderShowsEveryTextWholeWithoutOver
         EXPECT_EQ(scrolledWidths, 2);
 }
 
-// The agenda's week strip, an entry open beside it or not: its seven days side by side, each
-// weekday and number whole in its day, at a type no smaller than the "Normale" size's, wherever
-// they fit so; it scrolls only where even that type does not fit them.
+// The agenda's week strip, an entry open beside it or not: below the largest text size, its seven
+// days side by side, each weekday and number whole in its day, at a type no smaller than the
+// "Normale" size's, wherever they fit so; it scrolls only where even that type does not fit them.
+// At the largest size it scrolls, its days written at that size.
 TEST_P(CalendarLargestTextAppTest, TheWeekStripShowsSevenWholeDaysWhereTheyFitAtASmallerType)
 {
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !model().state().journalLoading; }));
@@ -317,12 +318,22 @@ TEST_P(CalendarLargestTextAppTest, TheWeekStripShowsSevenWholeDaysWhereTheyFitAt
     const AppDisplay &display = AppDisplay::shared();
     const QFont normalWeekday = display.fontAtScale(AppTextStyle::caption2, std::nullopt, 1);
     const QFont normalNumber = display.fontAtScale(AppTextStyle::subheadline, QFont::DemiBold, 1);
+    const bool largest = QLatin1String(GetParam()) == QLatin1String("accessible");
     int sideBySide = 0;
     const auto check = [&] {
         JournalAgendaNavigation *navigation = header->navigation();
         const QList<JournalDayCell *> cells = navigation->weekCells();
         ASSERT_EQ(cells.size(), 7);
         QWidget *viewport = navigation->stripScroll()->viewport();
+        if (largest) {
+            EXPECT_TRUE(navigation->stripScrolls());
+            for (JournalDayCell *cell : cells) {
+                EXPECT_EQ(cell->weekdayFont(), display.font(AppTextStyle::caption2));
+                EXPECT_EQ(cell->numberFont(),
+                          display.font(AppTextStyle::subheadline, QFont::DemiBold));
+            }
+            return;
+        }
         // What the seven days need side by side at the "Normale" size, 2 apart at the least.
         int widest = 0;
         for (JournalDayCell *cell : cells)
@@ -364,7 +375,7 @@ TEST_P(CalendarLargestTextAppTest, TheWeekStripShowsSevenWholeDaysWhereTheyFitAt
     atEachSize(check);
     // Beside an entry or not, at the window's first size and at its smallest, the seven days fit
     // at the "Normale" size.
-    EXPECT_EQ(sideBySide, 4);
+    EXPECT_EQ(sideBySide, largest ? 0 : 4);
 }
 
 // The agenda's month grid, an entry open beside it or not: each weekday name and each day number

@@ -51,8 +51,9 @@ QString segment(const QWidget *widget)
     return before == 0 ? name : name + QStringLiteral("[%1]").arg(before);
 }
 
-// The widget's place: its window, then each widget down to it.
-QString place(const QWidget *widget)
+} // namespace
+
+QString widgetPlace(const QWidget *widget)
 {
     QStringList segments{segment(widget)};
     for (const QWidget *parent = widget->isWindow() ? nullptr : widget->parentWidget(); parent;
@@ -60,6 +61,8 @@ QString place(const QWidget *widget)
         segments.prepend(segment(parent));
     return segments.join(QStringLiteral(" > "));
 }
+
+namespace {
 
 QString colourName(const QColor &colour)
 {
@@ -220,7 +223,7 @@ ShownColours shownColours()
         widgets.prepend(window);
         for (const QWidget *widget : std::as_const(widgets))
             if (widget->isVisible() && widget->window() == window)
-                shown.insert(place(widget), coloursOf(widget));
+                shown.insert(widgetPlace(widget), coloursOf(widget));
     }
     return shown;
 }

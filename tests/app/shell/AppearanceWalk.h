@@ -4,7 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace brivalen::test {
+
+// The widget's place: its window, then each widget down to it, each named by its class and name
+// and numbered among its visible siblings of the same class and name.
+QString widgetPlace(const QWidget *widget);
 
 // The colours the visible windows of the application are drawn with, by the place of each visible
 // widget (its class and name, then those of the widgets around it, up to its window): the colours

@@ -23,6 +23,7 @@
 #include "tests/app/services/AppPoolsWait.h"
 #include "tests/app/shell/AppearanceWalk.h"
 #include "tests/app/shell/LanguageWalk.h"
+#include "tests/app/shell/TextSizeWalk.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
@@ -332,19 +333,28 @@ protected:
         resetShellState();
     }
 
-    // The application started again on the same vault, in the given language (and appearance).
-    void restart(const QString &language, const QString &appearance = {})
+    // The application started again on the same vault, in the given language (and appearance,
+    // and text size).
+    void restart(const QString &language, const QString &appearance = {},
+                 const QString &textSize = {})
     {
         TearDown();
         m_window = nullptr;
         resetShellState();
         AppSettings::shared().setValue(QLatin1String(AppSettings::language), language);
         AppLanguageState::shared().setLanguage(language);
-        if (!appearance.isEmpty()) {
+        if (!appearance.isEmpty())
             AppSettings::shared().setValue(QLatin1String(AppSettings::appearance), appearance);
-            AppDisplay::shared().refresh();
-        }
+        if (!textSize.isEmpty())
+            AppSettings::shared().setValue(QLatin1String(AppSettings::textSize), textSize);
+        AppDisplay::shared().refresh();
         startApp();
+    }
+
+    void chooseTextSize(const QString &size)
+    {
+        choose(QStringLiteral("settings.textSize"), size);
+        ASSERT_EQ(rawValue(AppDisplay::shared().textSize()), size);
     }
 
     void chooseAppearance(const QString &appearance)
@@ -852,6 +862,142 @@ TEST_F(LiveAppearanceWalkTest, EveryWindowStateFollowsASwitchOfAppearanceAsAtAFr
             ASSERT_FALSE(HasFatalFailure());
         }
     }
+}
+
+// The states of the walk above, each switched live from one text size to the largest and back,
+// with the settings window beside it: each visible widget then has the font, the size hint and
+// (in a window of the same size) the geometry it has in the same state opened in a start at that
+// size. Each first size is walked in a process of its own.
+class TextSizeWalkTest : public LiveLanguageTest {
+protected:
+    // The walk's states, with the home list with nothing open and the calendar's day.
+    QList<LanguageWalkState> textSizeStates()
+    {
+        QList<LanguageWalkState> states = walkStates();
+        states.prepend(
+            {QStringLiteral("the home list"), [this] { clickSidebar(SidebarItem::allNotes()); }});
+        states.append({QStringLiteral("the calendar's day"), [this] {
+                           clickSidebar(SidebarItem::calendar());
+                           auto *day = qobject_cast<QAbstractButton *>(
+                               shownWidget(QStringLiteral("calendar.overview.period.day")));
+                           ASSERT_TRUE(day);
+                           day->click();
+                           QCoreApplication::processEvents();
+                       }});
+        return states;
+    }
+
+    // What a state shows once what it reads is in and its windows are laid out.
+    ShownSizes shown(const LanguageWalkState &state)
+    {
+        state.afterSwitch();
+        settle();
+        return shownSizes();
+    }
+
+    // Each state opened at `first`, switched to the largest size and back to `first`.
+    void walkFrom(const QString &first)
+    {
+        const QString largest = rawValue(AppTextSize::accessible);
+        restart(QStringLiteral("fr"));
+        prepareWalk();
+        ASSERT_FALSE(HasFatalFailure());
+        const QList<LanguageWalkState> states = textSizeStates();
+        QHash<QString, ShownSizes> fresh;
+        for (const QString &size : {first, largest}) {
+            restart(QStringLiteral("fr"), {}, size);
+            openDisplaySettings();
+            ASSERT_FALSE(HasFatalFailure());
+            for (const LanguageWalkState &state : states) {
+                SCOPED_TRACE(state.name.toStdString() + " started at " + size.toStdString());
+                state.open();
+                ASSERT_FALSE(HasFatalFailure());
+                fresh.insert(state.name + size, shown(state));
+                ASSERT_FALSE(HasFatalFailure());
+                state.close();
+                ASSERT_FALSE(HasFatalFailure());
+            }
+        }
+        restart(QStringLiteral("fr"), {}, first);
+        openDisplaySettings();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const LanguageWalkState &state : states) {
+            state.open();
+            ASSERT_FALSE(HasFatalFailure());
+            for (const QString &size : {largest, first}) {
+                SCOPED_TRACE(state.name.toStdString() + " opened at " + first.toStdString() +
+                             ", switched to " + size.toStdString());
+                chooseTextSize(size);
+                ASSERT_FALSE(HasFatalFailure());
+                const QStringList faults =
+                    sizeDifferences(shown(state), fresh.value(state.name + size));
+                ASSERT_FALSE(HasFatalFailure());
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+            state.close();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+
+    // Each state started at the largest size, its windows at their first size or made as small
+    // as they allow: no label or button shows its text cut, no chip of a drawn scene shows no
+    // whole word of its title, and no control lies out of sight with no way to scroll to it.
+    void fitsAtTheLargestSize(bool smallest)
+    {
+        restart(QStringLiteral("fr"));
+        prepareWalk();
+        ASSERT_FALSE(HasFatalFailure());
+        const QList<LanguageWalkState> states = textSizeStates();
+        restart(QStringLiteral("fr"), {}, rawValue(AppTextSize::accessible));
+        if (smallest)
+            m_window->resize(1, 1);
+        openDisplaySettings();
+        ASSERT_FALSE(HasFatalFailure());
+        if (smallest)
+            m_app->settingsWindow()->resize(1, 1);
+        for (const LanguageWalkState &state : states) {
+            SCOPED_TRACE(state.name.toStdString());
+            state.open();
+            ASSERT_FALSE(HasFatalFailure());
+            state.afterSwitch();
+            if (smallest)
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<QDialog *>(window);
+                        dialog && dialog->isVisible())
+                        dialog->resize(1, 1);
+            settle();
+            const QStringList faults = unfitTexts();
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            state.close();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+};
+
+class TextSizeWalkFromNormalTest : public TextSizeWalkTest {};
+class TextSizeWalkFromSystemTest : public TextSizeWalkTest {};
+class TextSizeFitAtFirstSizeTest : public TextSizeWalkTest {};
+class TextSizeFitAtSmallestSizeTest : public TextSizeWalkTest {};
+
+TEST_F(TextSizeWalkFromNormalTest, EveryWindowStateFollowsASwitchToTheLargestTextSizeAndBack)
+{
+    walkFrom(rawValue(AppTextSize::large));
+}
+
+TEST_F(TextSizeWalkFromSystemTest, EveryWindowStateFollowsASwitchToTheLargestTextSizeAndBack)
+{
+    walkFrom(rawValue(AppTextSize::system));
+}
+
+TEST_F(TextSizeFitAtFirstSizeTest, EveryTextAndControlOfEveryWindowStateIsWholeAtTheLargestSize)
+{
+    fitsAtTheLargestSize(false);
+}
+
+TEST_F(TextSizeFitAtSmallestSizeTest,
+       EveryTextAndControlOfEveryWindowStateIsWholeAtTheLargestSizeInTheSmallestWindows)
+{
+    fitsAtTheLargestSize(true);
 }
 
 // In English, the workspace's sections, the saved-view sheet's statuses and periods and quick
