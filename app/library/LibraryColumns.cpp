@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace brivalen {
 
@@ -254,8 +255,17 @@ void LibraryColumns::showDetail()
             };
         }
     }
-    if (identity == m_detailIdentity && m_detailWidget)
+    const bool composeRequested =
+        std::exchange(m_composeRequest, state.composeRequest) != state.composeRequest;
+    if (identity == m_detailIdentity && m_detailWidget) {
+        // Asked for again, the composition already shown takes the keyboard, as when it first
+        // showed.
+        if (composeRequested &&
+            state.detailContent(m_window.model() != nullptr) == DetailContent::newComposition)
+            if (auto *shown = qobject_cast<JournalComposeView *>(m_detailWidget))
+                shown->model().requestFocus();
         return;
+    }
     m_detailIdentity = identity;
     retireDetail();
     // Letting a composer go, or making a view, can change the window's state and so show the

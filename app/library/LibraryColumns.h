@@ -121,6 +121,7 @@ private:
     // destroyed after this class's destructor) finds null here and calls nothing back.
     std::shared_ptr<LibraryColumns *> m_whole = std::make_shared<LibraryColumns *>(this);
     QString m_detailIdentity;
+    qint64 m_composeRequest = 0;
     bool m_holdingDetail = false;
 };
 

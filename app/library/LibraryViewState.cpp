@@ -65,6 +65,7 @@ void LibraryViewState::forgetVault()
     fresh.offersMarkdownImport = offersMarkdownImport;
     fresh.searchFocusRequest = searchFocusRequest;
     fresh.calendarCreationRequest = calendarCreationRequest;
+    fresh.composeRequest = composeRequest;
     fresh.journalLoading = journalLoading;
     fresh.showOnboarding = showOnboarding;
     // The question of the day is the day's, not the vault's: today's, as a fresh window asks it

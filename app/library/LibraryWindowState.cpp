@@ -501,6 +501,7 @@ void LibraryWindowState::composeEntry(bool isPage, const std::optional<QList<QUu
     editingDraft.reset();
     journalPath.clear();
     showJournalComposer = true;
+    ++composeRequest;
     preferredColumn = SplitColumn::detail;
 }
 

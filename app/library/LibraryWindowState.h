@@ -106,6 +106,8 @@ struct LibraryWindowState {
     bool composingDateSpecificDraft = false;
     bool composingRecordAudio = false;
     std::optional<QString> composingPrompt;
+    // Raised by every request to compose, the one already shown included.
+    qint64 composeRequest = 0;
     bool isMoving = false;
     std::optional<JournalEntryFile> movingPage;
     bool changingOrganization = false;

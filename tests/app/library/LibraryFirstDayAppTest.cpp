@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
+
 namespace brivalen::test {
 namespace {
 
@@ -71,6 +73,39 @@ TEST_F(LibraryFirstDayAppTest, WriteWithAnEntryOpenShowsANewEntry)
     ASSERT_TRUE(composer);
     EXPECT_FALSE(composer->model().originalEditing().has_value());
     EXPECT_TRUE(composer->model().text().isEmpty());
+}
+
+// In the agenda, with the day's new entry already open, "Écrire un souvenir" (Ctrl+N) and the
+// day's button take the keyboard back to that entry's writing area, wherever it was.
+TEST_F(LibraryFirstDayAppTest, WritingAgainOnTheOpenDayPutsTheKeyboardInItsEntry)
+{
+    clickSidebar(SidebarItem::agenda());
+    trigger("menu.write");
+    QPointer<JournalComposeView> composer = shownComposer();
+    ASSERT_TRUE(composer);
+    EXPECT_FALSE(composer->model().originalEditing().has_value());
+    auto *text = composer->findChild<MacMarkdownTextView *>();
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return text->hasFocus(); }));
+    QTreeView *sidebar = view().columns()->sidebar()->tree();
+    auto *dayButton = view().findChild<QPushButton *>(QStringLiteral("journal.calendar.open"));
+    ASSERT_TRUE(dayButton);
+    const struct {
+        const char *way;
+        std::function<void()> press;
+    } ways[] = {
+        {"Ctrl+N", [&] { QTest::keyClick(sidebar, Qt::Key_N, Qt::ControlModifier); }},
+        {"the day's button", [&] { QTest::mouseClick(dayButton, Qt::LeftButton); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        sidebar->setFocus();
+        ASSERT_TRUE(brivalen::test::waitFor([&] { return sidebar->hasFocus(); }));
+        way.press();
+        EXPECT_TRUE(brivalen::test::waitFor([&] { return text->hasFocus(); }));
+        // The same entry, not another one.
+        EXPECT_EQ(view().columns()->detailWidget(), composer.data());
+    }
 }
 
 // A "brivalen://" link opened from the desktop opens what it names, as inside a note.

@@ -196,7 +196,7 @@ TEST_F(EraseEverythingAppTest, ANewPageAfterTheEraseLandsInNoFolderOfTheOldVault
     X(anniversaries) X(prompt) X(overview) X(showOverview) X(showPlaces) X(showDrafts)             \
     X(selectedDraft) X(draftToDelete) X(journalSummaries) X(showJournalComposer) X(editingDraft)   \
     X(composingDocument) X(composingDate) X(composingDraftID) X(composingDateSpecificDraft)        \
-    X(composingRecordAudio) X(composingPrompt) X(isMoving) X(movingPage)                          \
+    X(composingRecordAudio) X(composingPrompt) X(composeRequest) X(isMoving) X(movingPage)        \
     X(changingOrganization) X(targetedFolder) X(folderPrompt) X(folderName) X(folderParents)      \
     X(renamingFolder)
 #define VIEW_STATE_FIELDS(X)                                                                       \
@@ -304,6 +304,7 @@ TEST_F(EraseEverythingAppTest, TheWindowComesBackAsAFreshStartShowsIt)
         s.composingDateSpecificDraft = true;
         s.composingRecordAudio = true;
         s.composingPrompt = QStringLiteral("Une question");
+        ++s.composeRequest;
         s.isMoving = true;
         s.movingPage = page;
         s.changingOrganization = true;
@@ -381,6 +382,7 @@ TEST_F(EraseEverythingAppTest, TheWindowComesBackAsAFreshStartShowsIt)
     // asked again by a lower count.
     expected.searchFocusRequest = before.searchFocusRequest;
     expected.calendarCreationRequest = before.calendarCreationRequest;
+    expected.composeRequest = before.composeRequest;
     EXPECT_EQ(differingFields(state, expected).join(QLatin1Char(' ')).toStdString(), "");
     EXPECT_TRUE(state == expected);
     // Nor do the memo filters of the library outlive it.
