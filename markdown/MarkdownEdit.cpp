@@ -56,7 +56,14 @@ std::optional<MarkdownEdit> MarkdownEdit::continuation(const QString &text, Text
 
     const QString content = line.mid(match.capturedEnd()).trimmed();
     if (content.isEmpty()) {
-        // An empty item ends the list: remove its marker (and any blanks after it).
+        // An empty item ends the list: remove its marker (and any blanks after it). An empty
+        // quote line ends the quote: its line stays, blank, so that what is written next is not
+        // read as the quote's text going on.
+        if (match.hasCaptured(6)) {
+            const QString blankLine(QLatin1Char('\n'));
+            return MarkdownEdit{
+                {lineStart, caret - lineStart}, blankLine, {lineStart + blankLine.size(), 0}};
+        }
         return MarkdownEdit{{lineStart, caret - lineStart}, QString(), {lineStart, 0}};
     }
 

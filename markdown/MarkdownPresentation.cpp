@@ -6,8 +6,11 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
+#include <cmark-gfm-extension_api.h>
 #include <cmark-gfm.h>
 
 namespace brivalen {
@@ -78,9 +81,7 @@ private:
         } else if (kind == QLatin1String("item") || kind == QLatin1String("tasklist")) {
             addMarker(*range);
         } else if (kind == QLatin1String("block_quote")) {
-            static const QRegularExpression quoteMarker(QStringLiteral(R"(^ {0,3}>[ \t]?)"),
-                                                        QRegularExpression::MultilineOption);
-            concealAtLineStarts(quoteMarker, *range, 5);
+            concealQuoteMarkers(node, *range);
         } else if (kind == QLatin1String("code")) {
             concealCodeSpan(*range);
         } else if (kind == QLatin1String("code_block")) {
@@ -108,30 +109,80 @@ private:
         }
     }
 
-    // Like concealAll for a pattern anchored at line starts and at most `maximumLength` long, but
-    // visits only the line starts of the range, so that deeply nested quotes stay linear.
-    void concealAtLineStarts(const QRegularExpression &pattern, TextRange range,
-                             qsizetype maximumLength)
+    struct QuoteMarker {
+        qsizetype indentation; // where the blanks before the ">" begin
+        qsizetype end;         // after the ">" and the one blank it takes
+    };
+
+    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+    // The quote markers that open the line starting at `lineStart`, outermost first.
+    const std::vector<QuoteMarker> &quoteMarkersOfLine(qsizetype lineStart)
     {
-        if (!m_newlinesFound) {
-            for (qsizetype i = m_text.indexOf(QLatin1Char('\n')); i >= 0;
-                 i = m_text.indexOf(QLatin1Char('\n'), i + 1))
-                m_newlines.push_back(i);
-            m_newlinesFound = true;
-        }
-        auto newline = std::lower_bound(m_newlines.cbegin(), m_newlines.cend(), range.location);
-        qsizetype lineStart = range.location;
-        while (lineStart < range.end()) {
-            const qsizetype lineEnd =
-                newline == m_newlines.cend() ? range.end() : std::min(*newline, range.end());
-            const qsizetype length = std::min(lineEnd - lineStart, maximumLength);
-            const auto match = pattern.match(QStringView(m_text).mid(lineStart, length));
-            if (match.hasMatch())
-                conceal(lineStart + match.capturedStart(), match.capturedLength());
-            if (newline == m_newlines.cend())
+        auto found = m_quoteMarkers.find(lineStart);
+        if (found != m_quoteMarkers.end())
+            return found->second;
+        std::vector<QuoteMarker> markers;
+        qsizetype at = lineStart;
+        while (true) {
+            const qsizetype indentation = at;
+            while (at < m_text.size() && isBlank(m_text[at]))
+                ++at;
+            if (at >= m_text.size() || m_text[at] != QLatin1Char('>'))
                 break;
-            lineStart = *newline + 1;
-            ++newline;
+            ++at;
+            if (at < m_text.size() && isBlank(m_text[at]))
+                ++at;
+            markers.push_back({indentation, at});
+        }
+        return m_quoteMarkers.emplace(lineStart, std::move(markers)).first->second;
+    }
+
+    // How many quotes hold this one (itself counted), and whether a list item stands between it
+    // and the quote around it (its lines are then indented for the item, not for the quote).
+    std::pair<int, bool> quoteNesting(cmark_node *quote)
+    {
+        bool inItem = false;
+        for (cmark_node *parent = cmark_node_parent(quote); parent;
+             parent = cmark_node_parent(parent)) {
+            if (cmark_node_get_type(parent) == CMARK_NODE_ITEM)
+                inItem = true;
+            if (cmark_node_get_type(parent) == CMARK_NODE_BLOCK_QUOTE) {
+                const auto outer = m_quoteDepths.find(parent);
+                const int depth = (outer != m_quoteDepths.end() ? outer->second : 1) + 1;
+                m_quoteDepths.emplace(quote, depth);
+                return {depth, inItem};
+            }
+        }
+        m_quoteDepths.emplace(quote, 1);
+        return {1, inItem};
+    }
+
+    // A quote's own marker on each of its lines: on its first line where the quote begins, on
+    // the others the marker of its depth among those that open the line. A line continuing a
+    // paragraph lazily lacks it and keeps its text.
+    void concealQuoteMarkers(cmark_node *quote, TextRange range)
+    {
+        const auto [depth, inItem] = quoteNesting(quote);
+        qsizetype at = range.location;
+        while (at < range.end() && isBlank(m_text[at]))
+            ++at;
+        if (at < range.end() && m_text[at] == QLatin1Char('>')) {
+            const qsizetype end =
+                at + 1 < m_text.size() && isBlank(m_text[at + 1]) ? at + 2 : at + 1;
+            conceal(range.location, end - range.location);
+        }
+        for (qsizetype lineStart = m_text.indexOf(QLatin1Char('\n'), range.location) + 1;
+             lineStart > 0 && lineStart < range.end();
+             lineStart = m_text.indexOf(QLatin1Char('\n'), lineStart) + 1) {
+            const std::vector<QuoteMarker> &markers = quoteMarkersOfLine(lineStart);
+            if (markers.size() < size_t(depth))
+                continue;
+            const QuoteMarker &marker = markers[size_t(depth - 1)];
+            qsizetype start = marker.indentation;
+            if (depth > 1 || inItem || m_text.indexOf(QLatin1Char('>'), start) - start > 3)
+                start = m_text.indexOf(QLatin1Char('>'), start);
+            conceal(start, marker.end - start);
         }
     }
 
@@ -161,11 +212,17 @@ private:
         static const QRegularExpression opening(QStringLiteral(R"(^ {0,3}#{1,6}[ \t]+)"),
                                                 QRegularExpression::MultilineOption);
         static const QRegularExpression closing(QStringLiteral(R"([ \t]+#+[ \t]*$)"));
-        static const QRegularExpression underline(QStringLiteral(R"(^ {0,3}(?:=+|-+)[ \t]*$)"),
-                                                  QRegularExpression::MultilineOption);
+        // The underline after the quote markers that open its line.
+        static const QRegularExpression underline(
+            QStringLiteral(R"(^(?:[ \t]*>[ \t]?)*( {0,3}(?:=+|-+)[ \t]*)$)"),
+            QRegularExpression::MultilineOption);
         concealAll(opening, range);
         concealFirst(closing, range);
-        concealAll(underline, range);
+        auto underlines = underline.globalMatch(viewOf(range));
+        while (underlines.hasNext()) {
+            const auto match = underlines.next();
+            conceal(range.location + match.capturedStart(1), match.capturedLength(1));
+        }
     }
 
     void addMarker(TextRange range)
@@ -252,13 +309,95 @@ private:
     const QString &m_text;
     const MarkdownSourceMap &m_map;
     MarkdownPresentation &m_result;
-    std::vector<qsizetype> m_newlines;
-    bool m_newlinesFound = false;
+    std::unordered_map<qsizetype, std::vector<QuoteMarker>> m_quoteMarkers;
+    std::unordered_map<cmark_node *, int> m_quoteDepths;
 };
 
 } // namespace
 
 namespace JournalMarkdown {
+
+static bool isInline(cmark_node *node)
+{
+    return (cmark_node_get_type(node) & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_INLINE;
+}
+
+// The paragraph or heading whose text holds an inline element; null for a block.
+static cmark_node *inlineContainer(cmark_node *node)
+{
+    if (!isInline(node))
+        return nullptr;
+    cmark_node *block = cmark_node_parent(node);
+    while (block && isInline(block))
+        block = cmark_node_parent(block);
+    if (!block || (cmark_node_get_type(block) != CMARK_NODE_PARAGRAPH &&
+                   cmark_node_get_type(block) != CMARK_NODE_HEADING))
+        return nullptr;
+    return block;
+}
+
+// This library version places the inline elements of a paragraph's or a heading's later lines at
+// their column in the block's content plus the block's first column, whatever the prefix of
+// their own line (quote markers, list indentation, none on a lazy continuation line); and when
+// reference definitions open a paragraph, it counts their lines from the paragraph's first line.
+// Each line of the block's content ends its source line, so the line's true prefix is what of
+// the source line comes before it.
+static std::pair<int, int> placedPosition(cmark_node *container, int line, int column,
+                                          const MarkdownSourceMap &map)
+{
+    const int startLine = cmark_node_get_start_line(container);
+    MarkdownSourceMap::LinePrefixes &prefixes = map.linePrefixes();
+    if (prefixes.block != container) {
+        std::vector<int> contentLengths;
+        const char *content = cmark_node_get_string_content(container);
+        const QByteArrayView bytes(content ? content : "");
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            qsizetype end = bytes.indexOf('\n', at);
+            const qsizetype next = end < 0 ? bytes.size() : end + 1;
+            if (end < 0)
+                end = bytes.size();
+            if (end > at && bytes[end - 1] == '\r')
+                --end;
+            contentLengths.push_back(int(end - at));
+            at = next;
+        }
+        const int firstLine =
+            cmark_node_get_type(container) == CMARK_NODE_PARAGRAPH
+                ? cmark_node_get_end_line(container) - int(contentLengths.size()) + 1
+                : startLine;
+        prefixes = {container, firstLine, {}};
+        for (size_t i = 0; i < contentLengths.size(); ++i) {
+            const auto sourceLength = map.lineLength(firstLine + int(i));
+            prefixes.lengths.push_back(sourceLength && *sourceLength >= contentLengths[i]
+                                           ? *sourceLength - contentLengths[i]
+                                           : -1);
+        }
+    }
+    const int index = line - startLine;
+    if (index < 0 || size_t(index) >= prefixes.lengths.size() || prefixes.lengths[index] < 0)
+        return {line, column};
+    const int sourceLine = prefixes.firstLine + index;
+    if (sourceLine == startLine)
+        return {line, column}; // the block's own first line is placed right
+    const int blockOffset = cmark_node_get_start_column(container) - 1;
+    return {sourceLine, column - blockOffset + prefixes.lengths[index]};
+}
+
+// The source range of a node as the library places it, its inline elements put on the columns
+// where they are written.
+static std::optional<TextRange> placedRange(cmark_node *node, const MarkdownSourceMap &map)
+{
+    int startLine = cmark_node_get_start_line(node);
+    int startColumn = cmark_node_get_start_column(node);
+    int endLine = cmark_node_get_end_line(node);
+    int endColumn = cmark_node_get_end_column(node);
+    if (cmark_node *container = inlineContainer(node)) {
+        std::tie(startLine, startColumn) = placedPosition(container, startLine, startColumn, map);
+        std::tie(endLine, endColumn) = placedPosition(container, endLine, endColumn, map);
+    }
+    return map.range(startLine, startColumn, endLine, endColumn);
+}
 
 // The ranges of an autolink and of its text, which this library version misplaces: "<...>" links
 // after the first line of a paragraph start at a wrong column, and bare "www." links one
@@ -270,9 +409,7 @@ autolinkRanges(cmark_node *link, const MarkdownSourceMap &map, const QString &te
     if (!child || cmark_node_next(child) || cmark_node_get_type(child) != CMARK_NODE_TEXT ||
         !cmark_node_get_literal(child))
         return std::nullopt;
-    const auto reported =
-        map.range(cmark_node_get_start_line(child), cmark_node_get_start_column(child),
-                  cmark_node_get_end_line(child), cmark_node_get_end_column(child));
+    const auto reported = placedRange(child, map);
     if (!reported)
         return std::nullopt;
     const QString shown = QString::fromUtf8(cmark_node_get_literal(child));
@@ -296,8 +433,7 @@ autolinkRanges(cmark_node *link, const MarkdownSourceMap &map, const QString &te
 std::optional<TextRange> nodeRange(cmark_node *node, const MarkdownSourceMap &map,
                                    const QString &text)
 {
-    auto range = map.range(cmark_node_get_start_line(node), cmark_node_get_start_column(node),
-                           cmark_node_get_end_line(node), cmark_node_get_end_column(node));
+    auto range = placedRange(node, map);
     if (!range)
         return std::nullopt;
     const cmark_node_type type = cmark_node_get_type(node);

@@ -80,6 +80,18 @@ std::optional<qsizetype> MarkdownSourceMap::lineStart(int line) const
     return m_lineStarts[size_t(line - 1)];
 }
 
+std::optional<int> MarkdownSourceMap::lineLength(int line) const
+{
+    const auto start = lineStart(line);
+    if (!start)
+        return std::nullopt;
+    int end =
+        size_t(line) < m_lineStarts.size() ? m_lineStarts[size_t(line)] - 1 : int(m_utf8.size());
+    if (end > *start && m_utf8[end - 1] == '\r')
+        --end;
+    return end - int(*start);
+}
+
 std::optional<TextRange> MarkdownSourceMap::range(int startLine, int startColumn, int endLine,
                                                   int endColumn) const
 {

@@ -1,6 +1,7 @@
 #include "app/audio/ImportModel.h"
 
 #include "core/audio/AudioTemporaryFolder.h"
+#include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/WorkPool.h"
 
 #include <QFileInfo>
@@ -149,7 +150,10 @@ void ImportModel::importSelected()
     for (const Item &item : m_items)
         if (item.include && item.status == Status::ready && item.analysis && !item.staged.isEmpty())
             queue.append(item.id);
-    importNext(queue);
+    if (!queue.isEmpty() && !m_services.runTraces.isEmpty())
+        m_run = std::make_shared<const ImportRunRecord>(m_services.runTraces,
+                                                        PosixFileSystem::shared());
+    importNext(queue, true);
 }
 
 void ImportModel::stop()
@@ -160,7 +164,7 @@ void ImportModel::stop()
     Q_EMIT isImportingChanged();
 }
 
-void ImportModel::importNext(QList<QUuid> queue)
+void ImportModel::importNext(QList<QUuid> queue, bool first)
 {
     if (queue.isEmpty() || m_stopRequested) {
         finishImport();
@@ -169,7 +173,7 @@ void ImportModel::importNext(QList<QUuid> queue)
     const QUuid id = queue.takeFirst();
     Item *item = find(id);
     if (!item) {
-        importNext(queue);
+        importNext(queue, first);
         return;
     }
     item->status = Status::importing;
@@ -181,14 +185,27 @@ void ImportModel::importNext(QList<QUuid> queue)
     const Item snapshot = *item;
     const AudioImporter::Destination destination = m_services.destination;
     auto transcoder = m_services.transcoder;
+    // The trace counts this file until its memo is in, beside the files after it.
+    const int remaining = int(queue.size()) + 1;
+    const auto trace = [run = m_run](int count) {
+        try {
+            if (run)
+                run->save(count);
+        } catch (const std::exception &) {
+            // Without its trace a run still imports; a kill would go untold.
+        }
+    };
     runInBackground<Imported>(
         this,
-        [snapshot, destination, transcoder] {
+        [snapshot, destination, transcoder, trace, first, remaining] {
+            if (first)
+                trace(remaining);
             Imported result;
             try {
                 result.memo =
                     AudioImporter::importFile(snapshot.staged, *snapshot.analysis, snapshot.title,
                                               snapshot.createdAt, destination, *transcoder);
+                trace(remaining - 1);
             } catch (...) {
                 result.failure = std::current_exception();
             }
@@ -213,6 +230,10 @@ void ImportModel::importNext(QList<QUuid> queue)
 
 void ImportModel::finishImport()
 {
+    // The run ended here: what it did not import, the sheet shows.
+    if (m_run)
+        m_run->remove();
+    m_run.reset();
     m_stopRequested = false;
     setImporting(false);
     setDidImport(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/AudioImporter.h"
+#include "core/audio/ImportRunRecord.h"
 #include "core/foundation/WallClock.h"
 
 #include <QObject>
@@ -50,6 +51,9 @@ public:
         std::function<QList<Memo>()> memos;                  // the library's memos
         std::function<void()> reloadLibrary;                 // after every import run
         std::function<void(const MemoID &)> noteLocalChange; // each new memo, for sync
+        // Where each run keeps its trace, so that a launch after a killed run can tell how many
+        // of its files never went in; empty: no trace.
+        QString runTraces = {};
     };
 
     explicit ImportModel(Services services, QObject *parent = nullptr);
@@ -95,7 +99,7 @@ private:
     };
     Item *find(const QUuid &id);
     void analyzeNext();
-    void importNext(QList<QUuid> queue);
+    void importNext(QList<QUuid> queue, bool first = false);
     void finishImport();
     void setImporting(bool importing);
     void setDidImport(bool done);
@@ -107,6 +111,8 @@ private:
     bool m_isImporting = false;
     bool m_stopRequested = false;
     bool m_didImport = false;
+    // The trace of the run under way.
+    std::shared_ptr<const ImportRunRecord> m_run;
 };
 
 } // namespace brivalen

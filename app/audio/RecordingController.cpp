@@ -167,8 +167,9 @@ void RecordingController::beginCapture(AudioProfile profile, const StartResult &
     }
     try {
         PosixFileSystem::shared()->createFolders(pending, 0700);
-    } catch (const FileSystemError &) {
-        refuse(RecordingError(RecordingError::Case::recorderRefused));
+    } catch (const FileSystemError &error) {
+        // The folder that could not be made, and why: nothing to do with the microphone.
+        refuse(RecordingError(RecordingError::Case::recorderRefused, 0, error.description()));
         return;
     }
     QFile::setPermissions(pending,

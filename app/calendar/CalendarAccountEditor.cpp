@@ -256,6 +256,12 @@ void CalendarAccountEditor::check()
     auto finish = [this](const std::optional<QString> &failure) {
         m_isChecking = false;
         setFailure(failure);
+        // The check makes saving possible: Return now saves what was just checked, not the
+        // button that took the focus while the check ran.
+        if (m_save->isEnabled()) {
+            m_save->setFocus(Qt::OtherFocusReason);
+            m_save->setDefault(true);
+        }
         Q_EMIT checkFinished();
     };
     // Taken in from the event loop, after this call has shown the check under way; nothing runs
@@ -413,10 +419,11 @@ void CalendarAccountEditor::save()
     m_isSaving = true;
     updateState();
     const QFuture<void> saving =
-        isNew() ? m_calendars.addAccount(record, m_password->text())
-                : m_calendars.updateAccount(record, m_password->text().isEmpty()
-                                                        ? std::nullopt
-                                                        : std::optional<QString>(m_password->text()));
+        isNew()
+            ? m_calendars.addAccount(record, m_password->text())
+            : m_calendars.updateAccount(record, m_password->text().isEmpty()
+                                                    ? std::nullopt
+                                                    : std::optional<QString>(m_password->text()));
     continueLater(saving, this, [this](QFuture<void> stored) {
         m_isSaving = false;
         try {

@@ -229,6 +229,10 @@ struct CalendarController::Private {
     std::shared_ptr<CacheWrites> cacheWrites = std::make_shared<CacheWrites>();
     // Tells the quit when both pools are empty; declared after them, it goes first.
     PoolsWaiter poolsWaiter;
+    // The passwords of removed accounts still being deleted on the keyring queue, and what waits
+    // for their end (a quit).
+    int passwordDeletions = 0;
+    std::vector<std::function<void()>> afterPasswordDeletions;
     // The calendar settings file could not be read at reload: it is moved aside before the
     // first save, so that the accounts it holds are never overwritten.
     bool settingsDamaged = false;
@@ -507,8 +511,13 @@ CalendarController::CalendarController(AppEnvironment &environment,
 void CalendarController::aboutToShutdown(std::function<void()> done)
 {
     m_private->cancelled->store(true);
-    m_private->poolsWaiter.whenDone({&m_private->network, &m_private->files}, this,
-                                    std::move(done));
+    // Then the passwords of removed accounts: none stays in the keyring unsaid.
+    m_private->poolsWaiter.whenDone(
+        {&m_private->network, &m_private->files}, this, [this, done = std::move(done)]() mutable {
+            if (m_private->passwordDeletions == 0)
+                return done();
+            m_private->afterPasswordDeletions.push_back(std::move(done));
+        });
 }
 
 int CalendarController::weekStartOfAppLocale()
@@ -1662,10 +1671,26 @@ QFuture<void> CalendarController::Private::afterSaving(const QString &password,
 
 void CalendarController::removeAccount(const CalendarAccount &account)
 {
-    // Its result is not looked at.
-    onKeyringQueue([credentials = m_credentials, id = account.id] {
-        credentials.deletePassword(id);
-    });
+    // The account goes at once; a password the keyring does not delete is said.
+    ++m_private->passwordDeletions;
+    continueLater(onKeyringQueue([credentials = m_credentials, id = account.id] {
+                      credentials.removePassword(id);
+                  }),
+                  this, [this, name = account.label](QFuture<void> deleted) {
+                      try {
+                          deleted.waitForFinished();
+                      } catch (...) {
+                          assign(this, m_errorMessage,
+                                 std::optional<QString>(
+                                     tr("Le compte « %1 » a été supprimé, mais son mot de passe "
+                                        "n'a pas pu être retiré du trousseau : %2")
+                                         .arg(name, failureMessage(std::current_exception()))),
+                                 &CalendarController::errorMessageChanged);
+                      }
+                      if (--m_private->passwordDeletions == 0)
+                          for (auto &done : std::exchange(m_private->afterPasswordDeletions, {}))
+                              done();
+                  });
     m_private->queueCacheWrite(account.id, std::nullopt);
     if (m_caches.remove(account.id) > 0)
         Q_EMIT cachesChanged();

@@ -42,7 +42,7 @@ QDialog *occurrenceSheet(const CalendarOccurrence &occurrence, CalendarControlle
 {
     const auto source = CalendarDisplaySource::source(occurrence, displaySources(controller));
     auto editor = editors.editor;
-    return new CalendarOccurrenceView(
+    auto *sheet = new CalendarOccurrenceView(
         occurrence, source, controller.calendar(),
         [editor](const CalendarOccurrence &edited, QWidget *over) -> QDialog * {
             if (!editor)
@@ -52,6 +52,13 @@ QDialog *occurrenceSheet(const CalendarOccurrence &occurrence, CalendarControlle
                           std::nullopt, over);
         },
         parent);
+    // A save, a removal or a refresh changes what the sheet shows.
+    CalendarController *calendars = &controller;
+    for (auto signal : {&CalendarController::occurrencesChanged, &CalendarController::tasksChanged})
+        QObject::connect(calendars, signal, sheet, [sheet, calendars] {
+            sheet->follow(calendars->occurrences() + calendars->tasks());
+        });
+    return sheet;
 }
 
 namespace {

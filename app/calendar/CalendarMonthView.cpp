@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace brivalen {
 
 namespace M = CalendarMonthGeometry;
@@ -38,7 +40,8 @@ constexpr double cellPadding = 5;
 // The day number's font: bold for today.
 QFont dayNumberFont(bool today)
 {
-    return AppDisplay::shared().font(AppTextStyle::subheadline, today ? QFont::Bold : QFont::Normal);
+    return AppDisplay::shared().font(AppTextStyle::subheadline,
+                                     today ? QFont::Bold : QFont::Normal);
 }
 
 // The height of the overflow line ("+ 2") under a cell's chips.
@@ -243,16 +246,15 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
     auto *column = new QVBoxLayout;
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
-    auto *headings = new QHBoxLayout(m_headings);
-    headings->setContentsMargins(0, 0, 0, 0);
-    headings->setSpacing(0);
+    // The weekday headings stand over the day columns: placed at the columns' own width when
+    // the grid is built.
     for (int c = 0; c < 7; ++c) {
         auto *label = new QLabel(m_headings);
+        label->setObjectName(QStringLiteral("calendar.month.weekday"));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(AppDisplay::shared().font(AppTextStyle::caption));
         showAsSecondaryText(label);
-        headings->addWidget(label, 1);
     }
     column->addWidget(m_headings);
     m_view->setObjectName(QStringLiteral("calendar.overview.month"));
@@ -264,6 +266,8 @@ CalendarMonthView::CalendarMonthView(CalendarOverviewModel &model, QWidget *pare
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setBackgroundBrush(journalColor(JournalColor::backdrop, AppDisplay::shared().traits()));
     column->addWidget(m_view, 1);
+    // A scroll bar that comes or goes changes the grid's width.
+    m_view->viewport()->installEventFilter(this);
     row->addLayout(column, 1);
     m_divider->setFrameShape(QFrame::VLine);
     row->addWidget(m_divider);
@@ -338,10 +342,10 @@ void CalendarMonthView::rebuild()
     m_scene->clear();
     const GregorianCalendar &calendar = m_model.calendar();
     // The columns' weekdays, from the calendar's first day of the week.
-    const QList<QLabel *> headings =
-        m_headings->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const QList<QLabel *> headings = m_headings->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (qsizetype c = 0; c < headings.size(); ++c) {
         const auto weekday = Qt::DayOfWeek((calendar.firstWeekday() + 5 + int(c)) % 7 + 1);
+        headings.at(c)->setFont(AppDisplay::shared().font(AppTextStyle::caption));
         headings.at(c)->setText(weekdaySymbol(weekday, WeekdaySymbolWidth::veryShort));
     }
     m_days = CalendarViewport::monthGridDays(m_model.workspace().date(), calendar);
@@ -354,6 +358,7 @@ void CalendarMonthView::rebuild()
     m_gridWidth = std::max(m_view->viewport()->width(), 70);
     m_model.setMonthGridWidth(m_gridWidth);
     const double cellWidth = (m_gridWidth - 6) / 7;
+    placeHeadings(cellWidth);
     const CalendarDateParts shown = calendar.parts(m_model.workspace().date());
     for (qsizetype i = 0; i < m_days.size(); ++i) {
         const QDateTime &day = m_days.at(i);
@@ -370,6 +375,29 @@ void CalendarMonthView::rebuild()
     CalendarItemAccessible::sceneRebuilt(m_view);
     if (m_showsDetail)
         m_detail->rebuild();
+}
+
+void CalendarMonthView::placeHeadings(double cellWidth)
+{
+    const QList<QLabel *> headings = m_headings->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    int height = 0;
+    for (QLabel *label : headings)
+        height = std::max(height, label->sizeHint().height());
+    m_headings->setFixedHeight(height);
+    for (qsizetype c = 0; c < headings.size(); ++c) {
+        // The same edges as the cells under it.
+        const double left = double(c) * (cellWidth + 1);
+        const int x = int(std::lround(left));
+        headings.at(c)->setGeometry(x, 0, int(std::lround(left + cellWidth)) - x, height);
+    }
+}
+
+bool CalendarMonthView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize &&
+        std::max(m_view->viewport()->width(), 70) != int(m_gridWidth))
+        scheduleRebuild();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CalendarMonthView::interactionChanged()

@@ -70,9 +70,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void scheduleRebuild();
+    void placeHeadings(double cellWidth);
     void rebuildWhenIdle();
     void rangeDragged(QPointF start, QPointF current, bool ended);
     void interactionChanged();

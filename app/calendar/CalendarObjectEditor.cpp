@@ -175,8 +175,7 @@ void CalendarObjectEditor::build()
     m_summary = new QLineEdit(draft ? draft->summary : QString(), content);
     m_summary->setObjectName(QStringLiteral("calendar.editor.summary"));
     followLanguage(m_summary, [this, event] {
-        m_summary->setPlaceholderText(event ? tr("Titre de l'événement")
-                                            : tr("Titre de la tâche"));
+        m_summary->setPlaceholderText(event ? tr("Titre de l'événement") : tr("Titre de la tâche"));
     });
     column->addWidget(m_summary);
 
@@ -310,8 +309,9 @@ void CalendarObjectEditor::build()
         }
         column->addWidget(where);
     } else if (const std::optional<QString> notice = occurrenceNoteText(*m_editing)) {
-        QLabel *label = following(secondaryLabel(QString(), content, AppTextStyle::caption),
-                                  [this] { return occurrenceNoteText(*m_editing).value_or(QString()); });
+        QLabel *label =
+            following(secondaryLabel(QString(), content, AppTextStyle::caption),
+                      [this] { return occurrenceNoteText(*m_editing).value_or(QString()); });
         label->setObjectName(QStringLiteral("calendar.editor.notice"));
         column->addWidget(
             withSymbol(label, QStringLiteral("info.circle"), JournalColor::secondaryText, content));
@@ -323,10 +323,10 @@ void CalendarObjectEditor::build()
     column->addWidget(m_failureLabel);
 
     if (!isNew()) {
-        auto *remove = following(
-            new QPushButton(symbolIcon(QStringLiteral("trash"), JournalColor::danger), QString(),
-                            content),
-            [] { return tr("Supprimer"); });
+        auto *remove =
+            following(new QPushButton(symbolIcon(QStringLiteral("trash"), JournalColor::danger),
+                                      QString(), content),
+                      [] { return tr("Supprimer"); });
         remove->setObjectName(QStringLiteral("calendar.editor.delete"));
         connect(remove, &QPushButton::clicked, this, [this] {
             QMessageBox confirm(QMessageBox::NoIcon, tr("Supprimer cet objet ?"),
@@ -359,6 +359,8 @@ void CalendarObjectEditor::build()
     connect(m_save, &QPushButton::clicked, this, &CalendarObjectEditor::save);
     outer->addWidget(buttons);
     connect(m_summary, &QLineEdit::textChanged, this, &CalendarObjectEditor::updateState);
+    // What is typed first is the title.
+    m_summary->setFocus(Qt::OtherFocusReason);
 }
 
 void CalendarObjectEditor::setStart(const QDateTime &start)
@@ -439,20 +441,30 @@ CalendarObject::Draft CalendarObjectEditor::makeDraft() const
     CalendarObject::Draft draft;
     if (m_editing)
         draft = CalendarObject::Draft::fromObject(m_editing->object);
-    draft.summary = trimmedBlanks(m_summary->text());
+    // A field left as the sheet filled it keeps the value as read: another client's text is
+    // never reshaped by the field it was shown in (a category holding a comma stays one).
+    const auto touched = [this](const QString &text, const QString &filled) {
+        return !m_editing || text != filled;
+    };
+    if (touched(m_summary->text(), draft.summary))
+        draft.summary = trimmedBlanks(m_summary->text());
     const QString details = m_details->toPlainText();
-    draft.details = details.isEmpty() ? std::nullopt : std::optional<QString>(details);
-    draft.categories.clear();
-    for (const QString &piece : m_categories->text().split(QLatin1Char(',')))
-        if (const QString name = trimmedBlanks(piece); !name.isEmpty())
-            draft.categories << name;
+    if (touched(details, draft.details.value_or(QString())))
+        draft.details = details.isEmpty() ? std::nullopt : std::optional<QString>(details);
+    if (touched(m_categories->text(), draft.categories.join(QStringLiteral(", ")))) {
+        draft.categories.clear();
+        for (const QString &piece : m_categories->text().split(QLatin1Char(',')))
+            if (const QString name = trimmedBlanks(piece); !name.isEmpty())
+                draft.categories << name;
+    }
     if (m_kind == CalendarObject::Kind::task) {
         draft.due = m_hasDue ? std::optional<ICalendarDate>(iCalendarDate(m_due)) : std::nullopt;
         draft.status = JournalKnowledgeStatus(m_status->currentData().toInt());
         return draft;
     }
     const QString location = m_location->text();
-    draft.location = location.isEmpty() ? std::nullopt : std::optional<QString>(location);
+    if (touched(location, draft.location.value_or(QString())))
+        draft.location = location.isEmpty() ? std::nullopt : std::optional<QString>(location);
     draft.start = iCalendarDate(m_start);
     draft.end = m_isAllDay ? ICalendarDate::dayAfter(m_end, m_calendar) : iCalendarDate(m_end);
     draft.due.reset();

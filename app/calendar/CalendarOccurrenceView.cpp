@@ -44,6 +44,9 @@ CalendarOccurrenceView::CalendarOccurrenceView(const CalendarOccurrence &occurre
     , m_editor(std::move(editor))
 {
     setObjectName(QStringLiteral("journal.calendar.occurrence"));
+    // Opened at a size that shows its rows unwrapped and its buttons, wherever it is shown from.
+    setMinimumSize(580, 440);
+    resize(660, 620);
     auto *outer = new QVBoxLayout(this);
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
@@ -169,8 +172,43 @@ void CalendarOccurrenceView::edit()
     m_editing = true;
     editor->setWindowModality(Qt::WindowModal);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QDialog::finished, this, [this] { m_editing = false; });
+    connect(editor, &QDialog::finished, this, [this] {
+        m_editing = false;
+        if (m_gone)
+            done(QDialog::Rejected);
+    });
     editor->open();
+}
+
+void CalendarOccurrenceView::follow(const QList<CalendarOccurrence> &shown)
+{
+    if (m_gone)
+        return;
+    // The same object of the same calendar; of a series shown expanded, the same occurrence.
+    std::optional<CalendarOccurrence> found;
+    for (const CalendarOccurrence &candidate : shown) {
+        if (candidate.accountID != m_occurrence.accountID || candidate.path != m_occurrence.path ||
+            candidate.object.uid() != m_occurrence.object.uid() ||
+            candidate.object.recurrenceID() != m_occurrence.object.recurrenceID())
+            continue;
+        if (candidate.start == m_occurrence.start) {
+            found = candidate;
+            break;
+        }
+        if (!found && !m_occurrence.isExpanded)
+            found = candidate;
+    }
+    if (!found) {
+        m_gone = true;
+        if (!m_editing)
+            done(QDialog::Rejected);
+        return;
+    }
+    if (*found == m_occurrence)
+        return;
+    m_occurrence = *found;
+    setWindowTitle(isTask() ? tr("Rappel") : tr("Événement"));
+    fillContent();
 }
 
 } // namespace brivalen

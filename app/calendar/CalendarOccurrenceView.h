@@ -32,6 +32,9 @@ public:
     // an expanded occurrence.
     static bool offersEditing(const CalendarOccurrence &occurrence);
     bool isEditing() const { return m_editing; }
+    // The sheet follows its object among what the calendar now shows: it shows the object as it
+    // now is, and closes once the object is gone (after the editor over it, if one is open).
+    void follow(const QList<CalendarOccurrence> &shown);
 
 private:
     void edit();
@@ -44,6 +47,7 @@ private:
     EditorFactory m_editor;
     QScrollArea *m_scroll = nullptr;
     bool m_editing = false;
+    bool m_gone = false;
 };
 
 } // namespace brivalen

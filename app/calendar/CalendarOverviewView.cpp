@@ -112,6 +112,13 @@ CalendarOverviewView::CalendarOverviewView(CalendarWorkspaceState &workspace, QW
                                      AppTextStyle::body);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyLayout->addWidget(emptyText);
+    // The way to the page where an account is added.
+    auto *openSettings = new QPushButton(m_empty);
+    openSettings->setObjectName(QStringLiteral("calendar.overview.empty.settings"));
+    openSettings->setAutoDefault(false);
+    emptyLayout->addSpacing(8);
+    emptyLayout->addWidget(openSettings, 0, Qt::AlignHCenter);
+    connect(openSettings, &QPushButton::clicked, this, &CalendarOverviewView::settingsRequested);
     emptyLayout->addStretch(1);
     m_empty->setObjectName(QStringLiteral("calendar.overview.empty"));
 
@@ -155,7 +162,7 @@ CalendarOverviewView::CalendarOverviewView(CalendarWorkspaceState &workspace, QW
     updateToolbar();
 
     // Texts set once above, in the language in force.
-    followLanguage(this, [this, emptyTitle, emptyText] {
+    followLanguage(this, [this, emptyTitle, emptyText, openSettings] {
         setWindowTitle(tr("Calendrier"));
         for (const auto &[button, title] :
              {std::pair{m_refresh, tr("Actualiser")}, std::pair{m_conflicts, tr("Conflits")},
@@ -166,8 +173,10 @@ CalendarOverviewView::CalendarOverviewView(CalendarWorkspaceState &workspace, QW
         m_progress->setAccessibleName(tr("Lecture du calendrier en cours"));
         emptyTitle->setText(tr("Aucun calendrier"));
         emptyText->setText(tr("Aucun compte de calendrier n'est configuré."));
+        openSettings->setText(tr("Ouvrir Réglages › Calendriers"));
         m_unreadable->setText(tr("%n objet(s) illisible(s) : fuseau inconnu ou contenu refusé.",
                                  nullptr, int(m_status.unreadableCount)));
+        updateToolbar();
     });
 }
 
@@ -186,6 +195,10 @@ void CalendarOverviewView::setStatus(const Status &status)
 
 void CalendarOverviewView::updateToolbar()
 {
+    // A refresh that waits on a server says so where it was asked for.
+    const QString refresh = m_status.isRefreshing ? tr("Actualisation…") : tr("Actualiser");
+    m_refresh->setText(refresh);
+    m_refresh->setToolTip(refresh);
     m_refresh->setEnabled(!m_status.isRefreshing);
     m_conflicts->setVisible(m_status.conflictCount > 0);
     m_create->setVisible(m_model.canCreate());
@@ -258,10 +271,6 @@ void CalendarOverviewView::showInspector()
     if (!occurrence)
         return;
     QDialog *dialog = m_sheets.inspector ? m_sheets.inspector(*occurrence, this) : nullptr;
-    if (dialog) {
-        dialog->setMinimumSize(580, 440);
-        dialog->resize(660, 620);
-    }
     present(dialog, [this] { m_model.setInspected(std::nullopt); });
 }
 

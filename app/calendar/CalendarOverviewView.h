@@ -60,6 +60,8 @@ public:
 
 Q_SIGNALS:
     void refreshRequested();
+    // "Ouvrir Réglages › Calendriers" of the page without calendars.
+    void settingsRequested();
     // The page is on screen (the interval given) or gone (none).
     void displayIntervalChanged(std::optional<CalendarInterval> interval);
 

@@ -301,7 +301,8 @@ public:
     }
     QSize minimumSizeHint() const override
     {
-        const int width = std::max(m_title->minimumSizeHint().width(), m_actions->sizeHint().width());
+        const int width =
+            std::max(m_title->minimumSizeHint().width(), m_actions->sizeHint().width());
         return {width, heightForWidth(width)};
     }
 
@@ -440,8 +441,9 @@ public:
         }
         painter->setFont(caption);
         y += 6;
-        const QColor dueColour =
-            index.data(Qt::UserRole + 12).toBool() ? QColor(Qt::red) : secondary;
+        const QColor dueColour = index.data(Qt::UserRole + 12).toBool()
+                                     ? journalColor(JournalColor::danger, traits)
+                                     : secondary;
         const int iconSize = captionMetrics.height() - 2;
         symbolIcon(task->start ? QStringLiteral("calendar")
                                : QStringLiteral("calendar.badge.minus"),
@@ -756,7 +758,7 @@ void CalendarTaskListView::refreshContent()
                                          QLocale().toString(qlonglong(list.size())));
         header->setData(-1, rowRole);
         header->setData(section == CalendarTaskSection::overdue
-                            ? QColor(Qt::red)
+                            ? journalColor(JournalColor::danger, traits)
                             : journalColor(JournalColor::secondaryText, traits),
                         headerColourRole);
         header->setFlags(Qt::ItemIsEnabled);
@@ -826,6 +828,7 @@ void CalendarTaskListView::refreshContent()
 void CalendarTaskListView::updateStatus()
 {
     m_progress->setVisible(m_calendars.isRefreshing);
+    m_refresh->setText(m_calendars.isRefreshing ? tr("Actualisation…") : tr("Actualiser"));
     m_refresh->setEnabled(!m_calendars.isRefreshing);
     m_create->setVisible(m_calendars.canCreateTask);
     m_error->parentWidget()->setVisible(m_calendars.errorMessage.has_value());

@@ -771,21 +771,30 @@ void JournalComposeModel::performSave(std::optional<JournalEntryFile> editing,
     m_saveInFlight = inFlight;
     JournalDraftSession *session = m_draftSession;
     const QPointer<JournalComposeModel> self(this);
+    // A save begun before or while everything is erased fails instead of landing in the new,
+    // empty vault.
+    const quint64 generation = m_vaultGeneration;
     runInBackground(
         nullptr, session,
-        [editing, store = std::move(store), draft, date]() -> JournalEntryFile {
-            if (!editing) {
-                JournalEntry::Fields fields;
-                static_cast<JournalEntryContent &>(fields) = draft;
-                fields.id = draft.id;
-                fields.createdAt = date;
-                return store.createEntry(fields);
-            }
-            JournalEntryContent content = draft;
-            content.attachments = draft.attachments.value_or(QList<JournalAttachment>());
-            content.knowledge = draft.knowledge.value_or(JournalKnowledge());
-            content.organization = draft.organization.value_or(JournalOrganization::make({}, {}));
-            return store.updateEntry(*editing, content, date);
+        [editing, store = std::move(store), draft, date, generation]() -> JournalEntryFile {
+            JournalEntryFile written;
+            JournalEntryStore::writingInGeneration(generation, [&] {
+                if (!editing) {
+                    JournalEntry::Fields fields;
+                    static_cast<JournalEntryContent &>(fields) = draft;
+                    fields.id = draft.id;
+                    fields.createdAt = date;
+                    written = store.createEntry(fields);
+                    return;
+                }
+                JournalEntryContent content = draft;
+                content.attachments = draft.attachments.value_or(QList<JournalAttachment>());
+                content.knowledge = draft.knowledge.value_or(JournalKnowledge());
+                content.organization =
+                    draft.organization.value_or(JournalOrganization::make({}, {}));
+                written = store.updateEntry(*editing, content, date);
+            });
+            return written;
         },
         [this, self, session, inFlight, run, draft](const WorkOutcome<JournalEntryFile> &outcome) {
             if (!self) {

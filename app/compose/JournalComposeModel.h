@@ -336,6 +336,9 @@ private:
 
     // Save and load state.
     std::optional<JournalEntryFile> m_savedRevision;
+    // The vault the composer was opened on: once everything is erased it writes nothing more,
+    // neither a save under way nor the one made as it closes.
+    quint64 m_vaultGeneration = JournalEntryStore::vaultGeneration();
     // The entry this composer holds against the library's organisation and folder writes.
     std::optional<QUuid> m_heldEntry;
     std::optional<Scheduler::Token> m_autosaveTask;

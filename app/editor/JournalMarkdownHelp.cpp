@@ -59,9 +59,21 @@ JournalMarkdownHelp::JournalMarkdownHelp(QWidget *parent)
     auto *form = new QFormLayout;
     const QFont monospace = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (const auto &[title, example] : rows()) {
-        auto *value = new QLabel(example);
+        auto *value = new QLabel;
+        value->setObjectName(QStringLiteral("journal.markdown.help.example"));
         value->setFont(monospace);
-        value->setTextFormat(Qt::PlainText);
+        if (example.contains(QLatin1Char('\n'))) {
+            // The lines of a block get air between them: close together, the backticks of a
+            // fence touch the ellipsis above them.
+            value->setTextFormat(Qt::RichText);
+            value->setText(
+                QStringLiteral("<div style=\"line-height:160%; white-space:pre\">") +
+                example.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                QStringLiteral("</div>"));
+        } else {
+            value->setTextFormat(Qt::PlainText);
+            value->setText(example);
+        }
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(title, value);
     }

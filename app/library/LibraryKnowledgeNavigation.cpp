@@ -3,6 +3,7 @@
 #include "app/library/LibraryWindowContext.h"
 #include "app/services/AppEnvironment.h"
 #include "app/services/LibraryModel.h"
+#include "core/journal/JournalLinks.h"
 
 #include <algorithm>
 
@@ -84,6 +85,20 @@ void LibraryKnowledgeNavigation::openSourceSelection(const JournalSourceSelectio
     if (m_window.isLocked())
         return;
     m_window.update([&](LibraryViewState &s) { s.sourceLink = selection.link; });
+}
+
+void LibraryKnowledgeNavigation::openApplicationLink(const QString &link)
+{
+    if (m_window.isLocked())
+        return;
+    if (const std::optional<JournalSourceLink> source = JournalSourceLink::parse(link))
+        openSourceSelection({*source, QString()});
+    else if (const std::optional<QUuid> note = JournalNoteLink::targetNote(link))
+        openLinkedNote(*note);
+    else if (const std::optional<MemoID> memo = JournalMemoLink::memoID(link))
+        openLinkedMemo(memo->rawValue());
+    else
+        m_window.update([](LibraryViewState &s) { s.missingKnowledgeNote = true; });
 }
 
 void LibraryKnowledgeNavigation::knowledgeSheetDismissed()

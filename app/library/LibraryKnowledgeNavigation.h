@@ -28,6 +28,9 @@ public:
     void openLinkedNote(const QUuid &id);
     void openLinkedMemo(const QString &memoID);
     void openSourceSelection(const JournalSourceSelection &selection);
+    // A "brivalen://" link opened from outside the application: what the same link opens inside
+    // a note, or the alert of a note that cannot be had.
+    void openApplicationLink(const QString &link);
     void knowledgeSheetDismissed();
     void memoSheetDismissed();
     // A note link followed inside the memo sheet: closes the sheet, which then opens the note.

@@ -672,12 +672,14 @@ void LibraryPageActions::changeOrganization(JournalOrganization::Group group, co
     const FileSystemMemoStore memos = m_window.environment().store();
     const JournalEntryStore store = journalStore();
     const QDateTime now = currentTime();
+    const QHash<MemoID, FieldTimestamps> synced =
+        withMemos ? m_window.model()->syncedEditTimes() : QHash<MemoID, FieldTimestamps>();
     auto written = std::make_shared<QList<MemoID>>();
     runPageWrite(
-        [memos, store, withMemos, group, name, newName, now, written] {
+        [memos, store, withMemos, group, name, newName, now, synced, written] {
             QList<LibraryModel::TagChange> plan;
             if (withMemos)
-                plan = LibraryModel::plannedTagChanges(memos, name, newName, now);
+                plan = LibraryModel::plannedTagChanges(memos, name, newName, now, synced);
             store.replaceLabel(group, name, newName, now);
             if (withMemos)
                 LibraryModel::applyTagChanges(memos, plan, *written);

@@ -141,8 +141,10 @@ public:
         const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
         const int titleHeight = QFontMetrics(option.font).lineSpacing();
         if (!icon.isNull())
-            icon.paint(painter, QRect(area.left(), area.top() + (titleHeight - iconSize()) / 2,
-                                      iconSize(), iconSize()));
+            icon.paint(painter,
+                       QRect(area.left(), area.top() + (titleHeight - iconSize()) / 2, iconSize(),
+                             iconSize()),
+                       Qt::AlignCenter, selected ? QIcon::Selected : QIcon::Normal);
         area.setLeft(area.left() + iconSize() + iconGap);
         painter->setFont(option.font);
         painter->setPen(primary);
@@ -212,6 +214,16 @@ public:
     }
 
 protected:
+    // A row that stands for nothing to show (a header, a hint, a command) and the space below the
+    // rows leave the highlight on what the window shows.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        if (!index.isValid() || !(index.flags() & Qt::ItemIsSelectable))
+            return QItemSelectionModel::NoUpdate;
+        return QTreeView::selectionCommand(index, event);
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         const QPersistentModelIndex before = currentIndex();

@@ -175,6 +175,10 @@ void LibraryViewModel::update(const std::function<void(State &)> &change)
         m_askingToLeaveMemo = true;
         const bool leave = m_confirmLeavingMemo(detailLeaves, sheetLeaves);
         m_askingToLeaveMemo = false;
+        // A recording asked for while the question was open is taken now that it is answered.
+        if (m_services.captureRequests && m_services.captureRequests->pending())
+            QMetaObject::invokeMethod(this, &LibraryViewModel::handleCaptureRequest,
+                                      Qt::QueuedConnection);
         if (!leave) {
             m_state.keepNavigation(before);
             m_state.openedKnowledgeMemo = before.openedKnowledgeMemo;
@@ -427,8 +431,9 @@ void LibraryViewModel::perform(AppCommands::Action action)
 
 bool LibraryViewModel::canCreate() const
 {
-    return !m_state.showJournalComposer && m_state.journalPath.isEmpty() && !m_state.isMoving &&
-           !m_state.changingOrganization;
+    // An open entry does not stand in the way: it is saved as when it is closed, and the new one
+    // takes its place.
+    return !m_state.isMoving && !m_state.changingOrganization;
 }
 
 std::optional<JournalWorkspaceCommand> LibraryViewModel::workspaceCommand()
@@ -632,6 +637,10 @@ void LibraryViewModel::handleCaptureRequest()
     if (!requests || !requests->pending())
         return;
     if (isLocked())
+        return;
+    // Nothing opens over the question about a memo's recognised text: the request waits for its
+    // answer.
+    if (m_askingToLeaveMemo)
         return;
     const bool busy =
         m_services.recorder && m_services.recorder->state() != RecordingController::State::idle;

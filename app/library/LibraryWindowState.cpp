@@ -839,7 +839,8 @@ QString LibraryWindowState::composerIdentity() const
         return composingDraftID->toString(QUuid::WithoutBraces);
     if (editingDraft)
         return editingDraft->filename;
-    return QStringLiteral("nouveau");
+    // An entry bound to its day is another composition on another day.
+    return QStringLiteral("nouveau:") + composingDate.toString(Qt::ISODateWithMs);
 }
 
 bool LibraryWindowState::composerDraftScopeResolved() const

@@ -736,8 +736,9 @@ void MemoDetailView::saveEdits(const QString &note)
     MemoFieldEdits edits;
     if (m_title != m_loaded.title)
         edits.title = JournalText::trimmed(m_title);
-    if (m_tags != m_loaded.tags)
-        edits.tags = m_tags;
+    // The tags are written as what the user added and removed since they were loaded: a tag that
+    // sync stored meanwhile stays.
+    edits.setTagChanges(m_loaded.tags, m_tags);
     if (note != m_loaded.note)
         edits.note = note;
     if (edits.isEmpty())
@@ -748,8 +749,8 @@ void MemoDetailView::saveEdits(const QString &note)
     const MemoFields before = m_loaded;
     if (edits.title)
         m_loaded.title = m_title;
-    if (edits.tags)
-        m_loaded.tags = *edits.tags;
+    if (edits.changesTags())
+        m_loaded.tags = m_tags;
     if (edits.note)
         m_loaded.note = *edits.note;
     QPointer<MemoDetailView> self(this);

@@ -66,8 +66,11 @@ AppLockView::AppLockView(AppLockController &controller, QWidget *parent)
             &AppLockView::updateState);
     connect(&m_controller, &AppLockController::isAuthenticatingChanged, this,
             &AppLockView::updateState);
-    connect(m_record, &QPushButton::clicked, this,
-            [this] { startRecording(AudioProfile::voice, QDateTime::currentDateTimeUtc()); });
+    connect(m_record, &QPushButton::clicked, this, [this] {
+        startRecording(storedRecordingQuality() == RecordingQuality::archive ? AudioProfile::archive
+                                                                             : AudioProfile::voice,
+                       QDateTime::currentDateTimeUtc());
+    });
     connect(&m_controller, &AppLockController::recordingContextChanged, this,
             &AppLockView::onRecordingContextChanged);
     connect(&m_controller.captureRequests(), &CaptureRequests::pendingChanged, this,

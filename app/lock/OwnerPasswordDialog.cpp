@@ -117,7 +117,7 @@ DialogOwnerAuthenticator::DialogOwnerAuthenticator(PamPasswordCheck check)
 
 bool DialogOwnerAuthenticator::canAuthenticate() const
 {
-    return !PamPasswordCheck::currentUserName().isEmpty();
+    return m_check.canCheckCurrentUser();
 }
 
 void DialogOwnerAuthenticator::authenticate(const QString &reason,

@@ -170,10 +170,9 @@ AppEnvironment::AppEnvironment(Folders folders, AppSettings &settings, FileSyste
     , m_metadataFactory(m_layout, m_checksum, m_deviceID, appVersion(), m_fileSystem)
 {
     // Quitting waits for the vault's writes under way or queued (memo edits, moves, journal
-    // saves): each is made, none is dropped.
-    m_shutdown.add(this, [this](std::function<void()> done) {
-        m_journalWriters.whenIdle(this, std::move(done));
-    });
+    // saves): each is made, none is dropped; then the journal's Markdown copy is brought up to
+    // date with them.
+    m_shutdown.add(this, [this](std::function<void()> done) { mirrorWritesThen(std::move(done)); });
 
     // Left-overs of captures, previews and imports of an earlier run.
     removeTemporaryFolder(*m_fileSystem, m_folders.temporary, audioCaptureFolder);
@@ -235,6 +234,11 @@ QString AppEnvironment::draftsDirectory() const
 QString AppEnvironment::extractedTextDirectory() const
 {
     return m_plan.isAvailable() ? m_plan.data + QStringLiteral("/ExtractedText") : QString();
+}
+
+QString AppEnvironment::importRunsDirectory() const
+{
+    return m_plan.isAvailable() ? m_plan.data + QStringLiteral("/ImportRuns") : QString();
 }
 
 QString AppEnvironment::temporaryFolder(const QString &name) const
@@ -328,6 +332,39 @@ void AppEnvironment::eraseInBackground(QObject *context,
                 return std::current_exception();
             }
         }));
+}
+
+void AppEnvironment::noteMirrorPassBegun()
+{
+    m_mirroredWrites = m_journalWriters.begunCount();
+}
+
+void AppEnvironment::mirrorWritesThen(std::function<void()> done)
+{
+    m_journalWriters.whenIdle(this, [this, done = std::move(done)]() mutable {
+        if (m_journalWriters.begunCount() == m_mirroredWrites || !isVaultReady()) {
+            done();
+            return;
+        }
+        // A write made since the last pass of the Markdown copy: one more pass, then whatever
+        // began meanwhile.
+        auto run = m_journalWriters.begin();
+        noteMirrorPassBegun();
+        auto *watcher = new QFutureWatcher<void>(this);
+        connect(watcher, &QFutureWatcher<void>::finished, this,
+                [this, watcher, run, done = std::move(done)]() mutable {
+                    watcher->deleteLater();
+                    run.reset();
+                    mirrorWritesThen(std::move(done));
+                });
+        watcher->setFuture(QtConcurrent::run(&readingPool(), [store = journalStore()] {
+            try {
+                store.publishOpenJournal();
+            } catch (const std::exception &) {
+                // A copy that cannot be brought up to date now is at the next launch.
+            }
+        }));
+    });
 }
 
 void AppEnvironment::setVoiceIndex(JournalVoiceIndex index)

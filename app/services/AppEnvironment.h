@@ -93,6 +93,9 @@ public:
     // Where the text read from the vault's photos, PDFs and documents is kept, so that no payload
     // is read twice; empty without a data folder.
     QString extractedTextDirectory() const;
+    // Where the audio import runs keep their traces (ImportRunRecord); empty without a data
+    // folder.
+    QString importRunsDirectory() const;
     // The temporary folders that start-up and the reset clear.
     QString temporaryFolder(const QString &name) const;
     // Where shared pages are exported ("Partage-" folders, owner-only), on disk since pages
@@ -107,6 +110,9 @@ public:
     qint64 draftRevision() const { return m_draftRevision; }
     // The journal writes running in the background, which erasing everything stops and awaits.
     JournalWriters &journalWriters() { return m_journalWriters; }
+    // A pass of the journal's Markdown copy began: it holds every write begun until now. A quit
+    // after later writes makes one more pass before it ends.
+    void noteMirrorPassBegun();
     // The application's way out, where every owner of running work is asked to stop it; the
     // vault's background writes are among them from the start, and are made before it finishes.
     AppShutdown &shutdown() { return m_shutdown; }
@@ -181,6 +187,8 @@ private:
     void beginErase();
     std::function<void()> vaultRemoval() const;
     void finishErase(const std::exception_ptr &failure);
+    // Waits for the writes, brings the Markdown copy up to date with them, then calls done.
+    void mirrorWritesThen(std::function<void()> done);
 
     Folders m_folders;
     AppSettings &m_settings;
@@ -203,6 +211,7 @@ private:
     JournalThumbnailCache m_thumbnails;
     JournalWriters m_journalWriters;
     AppShutdown m_shutdown;
+    quint64 m_mirroredWrites = 0;
     QList<QUuid> m_recentlyOpenedNotes;
     std::optional<QString> m_setupWarning;
     bool m_preparationFailed = false;

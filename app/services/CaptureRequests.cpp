@@ -1,5 +1,7 @@
 #include "app/services/CaptureRequests.h"
 
+#include "app/services/AppSettings.h"
+
 namespace brivalen {
 
 QString rawValue(RecordingQuality quality)
@@ -15,6 +17,12 @@ std::optional<RecordingQuality> recordingQualityFromRaw(const QString &raw)
     if (raw == QLatin1String("archive"))
         return RecordingQuality::archive;
     return std::nullopt;
+}
+
+RecordingQuality storedRecordingQuality()
+{
+    const QString stored = AppSettings::shared().string(QLatin1String(AppSettings::audioProfile));
+    return recordingQualityFromRaw(stored).value_or(RecordingQuality::voice);
 }
 
 CaptureRequests &CaptureRequests::shared()

@@ -12,6 +12,9 @@ enum class RecordingQuality { voice, archive };
 
 QString rawValue(RecordingQuality quality);
 std::optional<RecordingQuality> recordingQualityFromRaw(const QString &raw);
+// The quality chosen in the settings ("Qualité d'enregistrement"), taken by every recording whose
+// request names none.
+RecordingQuality storedRecordingQuality();
 
 // The mailbox of the recording shortcut ("Nouvel enregistrement"): one pending request that the
 // library window, or the lock screen while locked, takes.

@@ -19,6 +19,7 @@ std::shared_ptr<JournalWriters::Run> JournalWriters::begin()
 {
     std::shared_ptr<Run> run(new Run(this));
     m_runs.append(run.get());
+    ++m_begun;
     Q_EMIT changed();
     return run;
 }

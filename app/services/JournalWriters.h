@@ -44,6 +44,8 @@ public:
     std::shared_ptr<Run> begin();
     qsizetype count() const { return m_runs.size(); }
     bool isIdle() const { return m_runs.isEmpty(); }
+    // How many writes began since the start.
+    quint64 begunCount() const { return m_begun; }
     // Asks every running write to stop; each ends once its current step is done.
     void cancelAll();
     // Calls done on the main thread, from the event loop, once no write runs any more (at the
@@ -58,6 +60,7 @@ private:
     void end(Run *run);
 
     QList<Run *> m_runs;
+    quint64 m_begun = 0;
 };
 
 } // namespace brivalen

@@ -2,6 +2,7 @@
 
 #include "app/services/AppEnvironment.h"
 #include "app/services/SyncControl.h"
+#include "core/audio/ImportRunRecord.h"
 #include "core/foundation/DescribedError.h"
 #include "core/foundation/WorkPool.h"
 #include "core/journal/JournalEntryError.h"
@@ -222,14 +223,19 @@ void LibraryModel::load()
     // unless a reading begun after it was applied meanwhile, which holds the finalised memos too.
     struct Result {
         RecordingFinalizer::Outcome outcome;
+        int notImported = 0;
         Listing listing;
     };
     auto promise = std::make_shared<QPromise<Result>>();
+    // The captures an earlier run left are finalised from their ".pending" files: quitting waits
+    // for that as for any write of the vault.
+    auto run = m_environment.journalWriters().begin();
     auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, run]() mutable {
         watcher->deleteLater();
+        run.reset();
         const Result result = watcher->result();
-        finishLoad(result.outcome, result.listing);
+        finishLoad(result.outcome, result.notImported, result.listing);
     });
     watcher->setFuture(promise->future());
     promise->start();
@@ -238,15 +244,24 @@ void LibraryModel::load()
     const JournalEntryStore journalStore = m_environment.journalStore();
     const std::shared_ptr<std::atomic<quint64>> readings = m_readings;
     const QDateTime trashCutoff = m_environment.clock()->now().addSecs(-memoTrashRetention);
+    const QString importRuns = m_environment.importRunsDirectory();
+    const FileSystemPointer fileSystem = m_environment.fileSystem();
     workPool().start([promise, finalizer, memoStore, journalStore, readings, trashCutoff,
-                      follower = journalFollower()] {
+                      importRuns, fileSystem, follower = journalFollower()] {
         auto outcome = std::make_shared<RecordingFinalizer::Outcome>(finalizer.finalizePending());
+        // A killed import run counted the file it was importing, which the finalising may have
+        // just made a memo of.
+        const int notImported = std::max<qsizetype>(
+            0,
+            (importRuns.isEmpty() ? 0 : ImportRunRecord::takeInterrupted(importRuns, *fileSystem)) -
+                outcome->importsRecovered);
         purgeOldTrash(memoStore, trashCutoff);
-        Listing::readOnPool(memoStore, journalStore, *readings, follower,
-                            [promise, outcome](Listing listing) {
-                                promise->addResult(Result{std::move(*outcome), std::move(listing)});
-                                promise->finish();
-                            });
+        Listing::readOnPool(
+            memoStore, journalStore, *readings, follower,
+            [promise, outcome, notImported](Listing listing) {
+                promise->addResult(Result{std::move(*outcome), notImported, std::move(listing)});
+                promise->finish();
+            });
     });
 }
 
@@ -259,15 +274,23 @@ void LibraryModel::purgeOldTrash(const MemoStore &store, const QDateTime &cutoff
     }
 }
 
-void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing)
+void LibraryModel::finishLoad(const RecordingFinalizer::Outcome &outcome, int notImported,
+                              const Listing &listing)
 {
     setRecoveredCount(outcome.finalized.size());
     for (const Memo &memo : outcome.finalized)
         m_sync.noteLocalChange(memo.metadata.id);
+    QStringList notices;
     if (!outcome.failed.isEmpty())
-        setErrorMessage(tr("%n enregistrement(s) n'ont pas pu être finalisés. Ils sont conservés "
-                           "et seront retentés au prochain lancement.",
-                           nullptr, int(outcome.failed.size())));
+        notices.append(tr("%n enregistrement(s) n'ont pas pu être finalisés. Ils sont conservés "
+                          "et seront retentés au prochain lancement.",
+                          nullptr, int(outcome.failed.size())));
+    if (notImported > 0)
+        notices.append(tr("Une importation a été interrompue : %n fichier(s) n'ont pas été "
+                          "importés. Importez-les de nouveau depuis leur emplacement.",
+                          nullptr, notImported));
+    if (!notices.isEmpty())
+        setErrorMessage(notices.join(QLatin1Char(' ')));
     if (listing.sequence > m_appliedReading)
         apply(listing);
     m_loadUnderWay = false;
@@ -403,6 +426,7 @@ void LibraryModel::scheduleWorkingFilesPass(bool force)
     m_workingFilesRunning = true;
     // The pass writes revisions: erasing everything stops it and waits for its end.
     auto run = m_environment.journalWriters().begin();
+    m_environment.noteMirrorPassBegun();
     const auto cancelled = run->cancellation();
 
     // The revisions the pass listed at its end, and whether they differ from those the model
@@ -493,10 +517,10 @@ QList<Memo> LibraryModel::filteredMemos() const
     return result;
 }
 
-QList<LibraryModel::TagChange> LibraryModel::plannedTagChanges(const MemoStore &store,
-                                                               const QString &oldTag,
-                                                               const std::optional<QString> &newTag,
-                                                               const QDateTime &now)
+QList<LibraryModel::TagChange>
+LibraryModel::plannedTagChanges(const MemoStore &store, const QString &oldTag,
+                                const std::optional<QString> &newTag, const QDateTime &now,
+                                const QHash<MemoID, FieldTimestamps> &synced)
 {
     const VaultContents contents = store.contents();
     if (!contents.unreadable.isEmpty())
@@ -537,7 +561,10 @@ QList<LibraryModel::TagChange> LibraryModel::plannedTagChanges(const MemoStore &
             continue;
         MemoMetadata updated = memo.metadata;
         updated.tags = result;
-        updated.updatedAt.tags = FieldTimestamps::nextEditTime(now, memo.metadata.updatedAt.tags);
+        const auto lastSynced = synced.constFind(memo.metadata.id);
+        updated.updatedAt.tags = FieldTimestamps::nextEditTime(
+            now, memo.metadata.updatedAt.tags,
+            lastSynced == synced.cend() ? std::nullopt : std::optional(lastSynced->tags));
         changes.append({memo.metadata, updated});
     }
     return changes;
@@ -591,12 +618,14 @@ void LibraryModel::saveFields(const MemoFieldEdits &edits, const MemoMetadata &m
         std::move(done));
 }
 
-void LibraryModel::update(const MemoMetadata &metadata, WriteDone done)
+QHash<MemoID, FieldTimestamps> LibraryModel::syncedEditTimes() const
 {
-    const FileSystemMemoStore store = m_environment.store();
-    queueMemoWrite(
-        {0, metadata.id, metadata, std::nullopt, nullptr},
-        [store, metadata] { store.update(metadata); }, std::move(done));
+    QHash<MemoID, FieldTimestamps> times;
+    for (const Memo &memo : m_memos) {
+        if (const std::optional<FieldTimestamps> synced = m_sync.syncedEditTimes(memo.metadata.id))
+            times.insert(memo.metadata.id, *synced);
+    }
+    return times;
 }
 
 void LibraryModel::deleteMemo(const Memo &memo)
@@ -713,9 +742,13 @@ void LibraryModel::finalizeRecording(const PendingRecording &pending)
         std::optional<Memo> memo;
         QString failure;
     };
+    // The finalising writes the memo from its ".pending" file: quitting waits for its end, so
+    // that no later process takes up the same capture meanwhile, and an erase waits too.
+    auto run = m_environment.journalWriters().begin();
     auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, run]() mutable {
         watcher->deleteLater();
+        run.reset();
         const Result result = watcher->result();
         if (!result.memo) {
             setErrorMessage(tr("L'enregistrement n'a pas pu être finalisé : %1. Il est conservé "

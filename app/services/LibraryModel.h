@@ -8,6 +8,7 @@
 #include "core/vault/PendingRecording.h"
 #include "core/vault/VaultIdentity.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -94,12 +95,17 @@ public:
 
     // Renames (or removes, without a new label) a memo tag everywhere; writes nothing. Each
     // matching tag (ignoring case) is replaced where it stands, its edit time set to now (or
-    // just after the time it replaces, FieldTimestamps::nextEditTime); the other tags are kept
-    // exactly. Throws JournalEntryError::invalidEntry. Reads every memo file:
-    // on the pool, never on the main thread.
+    // just after the time it replaces and the memo's last synced one in `synced`,
+    // FieldTimestamps::nextEditTime); the other tags are kept exactly. Throws
+    // JournalEntryError::invalidEntry. Reads every memo file: on the pool, never on the main
+    // thread.
     static QList<TagChange> plannedTagChanges(const MemoStore &store, const QString &oldTag,
                                               const std::optional<QString> &newTag,
-                                              const QDateTime &now);
+                                              const QDateTime &now,
+                                              const QHash<MemoID, FieldTimestamps> &synced = {});
+    // The last synced edit times of the listed memos, as sync knows them (for a plan made on the
+    // pool).
+    QHash<MemoID, FieldTimestamps> syncedEditTimes() const;
     // Writes the planned changes, adding each memo written to `written` (for sync to be told of
     // on the main thread); throws when a memo changed since planning (nothing written) or a write
     // fails (the earlier ones stay written). Each memo is compared and written under the store's
@@ -112,12 +118,11 @@ public:
     using WriteDone = std::function<void(bool written)>;
 
     // Writes the edited fields onto the newest stored record of the memo (metadata names it and
-    // is what the memos show meanwhile), stamping only the fields that really change; sync is
-    // told only when something was written. No edit at all is done at once; else as update().
+    // is what the memos show meanwhile), stamping only the fields that really change. The write
+    // is made on the pool, after the memo writes asked for before it; the memos show the edits at
+    // once, and again as they were when the write fails. Sync is told only when something was
+    // written. No edit at all is done at once.
     void saveFields(const MemoFieldEdits &edits, const MemoMetadata &metadata, WriteDone done = {});
-    // Writes the metadata on the pool, after the memo writes asked for before it; the memos show
-    // it at once, and again as they were when the write fails. Sync is told once it is written.
-    void update(const MemoMetadata &metadata, WriteDone done = {});
     // Moves the memo to the trash the same way: it leaves the memos at once and comes back when
     // the move fails.
     void deleteMemo(const Memo &memo);
@@ -158,7 +163,8 @@ private:
     };
     // Removes the memo trash's day folders from before the cut-off; on the pool, at start-up.
     static void purgeOldTrash(const MemoStore &store, const QDateTime &cutoff);
-    void finishLoad(const RecordingFinalizer::Outcome &outcome, const Listing &listing);
+    void finishLoad(const RecordingFinalizer::Outcome &outcome, int notImported,
+                    const Listing &listing);
     void apply(const Listing &listing);
     void setMemos(const QList<Memo> &memos);
     void setJournalFiles(const QList<JournalEntryFile> &files);

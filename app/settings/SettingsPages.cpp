@@ -671,7 +671,12 @@ AboutSettingsPage::AboutSettingsPage(SettingsPageHost &view, QWidget *parent,
         erase->setObjectName(QStringLiteral("settings.eraseEverything"));
         setJournalColor(erase, QPalette::ButtonText, JournalColor::danger);
         applyJournalFont(erase, AppTextStyle::body);
-        about->addRow(erase);
+        SettingsSection *eraseSection = addSection(
+            {}, tr("Souvenirs, corbeille, clés, et coffre sur Nextcloud. L'écran suivant détaille "
+                   "ce qui disparaît et ce qui reste hors de portée ; rien n'est supprimé sans "
+                   "confirmation."));
+        eraseSection->setObjectName(QStringLiteral("settings.eraseSection"));
+        eraseSection->addRow(erase);
         connect(erase, &QPushButton::clicked, this,
                 [this, eraseEverything] { eraseEverything(window()); });
     }

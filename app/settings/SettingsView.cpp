@@ -10,6 +10,7 @@
 #include "app/settings/SettingsPages.h"
 #include "platform/shell/NotificationPresenter.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
@@ -238,10 +239,20 @@ SettingsView::SettingsView(SettingsServices services, QList<Memo> memos,
         showVaultOverview();
     // Pickers keep the size they measured at the text size they were made with: a new text size
     // makes the page again, with the new fonts.
+    // The control that had the keyboard focus (the text size picker, after an arrow key) has it
+    // again on the new page.
     connect(&AppDisplay::shared(), &AppDisplay::textSizeChanged, this, [this] {
         QWidget *shown = m_layout->content();
-        if (!shown || shown->objectName() != QLatin1String("settings.page.vault"))
-            rebuildPage();
+        if (shown && shown->objectName() == QLatin1String("settings.page.vault"))
+            return;
+        QWidget *focused = QApplication::focusWidget();
+        const QString focusedName =
+            shown && focused && shown->isAncestorOf(focused) ? focused->objectName() : QString();
+        rebuildPage();
+        if (focusedName.isEmpty())
+            return;
+        if (QWidget *again = m_layout->content()->findChild<QWidget *>(focusedName))
+            again->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -25,6 +25,7 @@
 #include "app/calendar/JournalDayAgendaView.h"
 #include "app/journal/JournalConflictView.h"
 #include "app/journal/JournalTrashHalf.h"
+#include "app/kit/AlertDefaults.h"
 #include "app/kit/AppDisplay.h"
 #include "app/kit/FileChooserDates.h"
 #include "app/kit/SymbolIcon.h"
@@ -155,6 +156,24 @@ JournalViewServices knowledgeViewServices(BrivalenApp &app)
     return services;
 }
 
+// A link opened from the desktop opens what it names, as inside a note, once the window's
+// library has been read.
+void openApplicationLink(LibraryViewModel &library, const QUrl &link)
+{
+    const QString text = link.toString(QUrl::FullyEncoded);
+    LibraryModel *model = library.model();
+    if (!model || !model->isLoading()) {
+        library.knowledgeNavigation().openApplicationLink(text);
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(model, &LibraryModel::loaded, &library,
+                                   [connection, target = &library, text] {
+                                       QObject::disconnect(*connection);
+                                       target->knowledgeNavigation().openApplicationLink(text);
+                                   });
+}
+
 } // namespace
 
 LaunchRequest parseLaunchRequest(const QStringList &arguments)
@@ -211,6 +230,8 @@ BrivalenApp::BrivalenApp(Platform platform, QObject *parent)
     AppSettings &settings = AppSettings::shared();
     AppLanguageState::shared().installTranslators();
     dateFileChoosersInAppLanguage(this);
+    // No alert of the application takes a destructive choice on Return.
+    new AlertDefaults(this);
     AppDisplay::shared().setColorSchemeSource(m_platform.colorScheme.get());
     AppDisplay::shared().refresh();
     connect(&settings, &AppSettings::changed, this, &BrivalenApp::onSettingChanged);
@@ -368,15 +389,16 @@ void BrivalenApp::requestQuit()
 
 void BrivalenApp::quitForSession()
 {
-    if (isQuitting() || m_stoppingTransfersToQuit)
+    if (isQuitting())
         return;
-    // An import or an export under way stops first, where it stands: what it wrote stays whole,
+    m_quitStarted = true;
+    Q_EMIT quitStarted();
+    // What the open screens hold is written first: stopping a run may take as long as the file
+    // it converts or copies, and the session may end the process meanwhile.
+    saveOpenScreens();
+    // Then an import or an export under way stops where it stands: what it wrote stays whole,
     // and its sheet is left only once it has ended.
-    m_stoppingTransfersToQuit = true;
-    stopTransfers([this] {
-        m_stoppingTransfersToQuit = false;
-        leaveWindowsAndShutDown();
-    });
+    stopTransfers([this] { leaveWindowsAndShutDown(); });
 }
 
 void BrivalenApp::leaveWindowsAndShutDown()
@@ -399,7 +421,7 @@ void BrivalenApp::leaveWindowsAndShutDown()
 
 bool BrivalenApp::isQuitting() const
 {
-    return m_environment->shutdown().isQuitting();
+    return m_quitStarted || m_environment->shutdown().isQuitting();
 }
 
 bool BrivalenApp::hasFinishedQuitting() const
@@ -470,6 +492,11 @@ void BrivalenApp::stopTransfers(std::function<void()> done)
         watch(exporting, &ExportModel::phaseChanged, &ExportModel::isExporting);
         exporting->cancel();
     }
+    if (MarkdownImportSession *session = m_markdownImports ? m_markdownImports->session() : nullptr;
+        session && session->isWorking()) {
+        watch(session, &MarkdownImportSession::changed, &MarkdownImportSession::isWorking);
+        session->stop();
+    }
     stopping->ended();
 }
 
@@ -492,10 +519,13 @@ bool BrivalenApp::start(const QStringList &arguments)
 
 void BrivalenApp::handleRequest(const QStringList &arguments)
 {
+    // A process that quits shows no window again and starts no capture.
+    if (isQuitting())
+        return;
     const LaunchRequest request = parseLaunchRequest(arguments);
     if (request.record) {
         const auto quality = recordingQualityFromRaw(request.quality);
-        CaptureRequests::shared().request(quality.value_or(RecordingQuality::voice),
+        CaptureRequests::shared().request(quality.value_or(storedRecordingQuality()),
                                           m_reminderClock->now());
     }
     if (request.link)
@@ -516,6 +546,8 @@ void BrivalenApp::handleRequest(const QStringList &arguments)
         if (!m_markdownPicks.isEmpty())
             library->viewModel().update(
                 [](LibraryViewModel::State &s) { s.showMarkdownImport = true; });
+        if (request.link)
+            openApplicationLink(library->viewModel(), *request.link);
     }
     window->showNormal();
     window->raise();
@@ -578,7 +610,8 @@ MainWindow *BrivalenApp::openMainWindow()
                                          if (target)
                                              target->reloadInBackground();
                                      },
-                                     [sync](const MemoID &memo) { sync->noteLocalChange(memo); }};
+                                     [sync](const MemoID &memo) { sync->noteLocalChange(memo); },
+                                     m_environment->importRunsDirectory()};
     };
     hosts.detail = detailFactory();
     hosts.memoDetail = memoDetailServices();
@@ -892,6 +925,10 @@ LibraryDetailFactory BrivalenApp::detailFactory()
         }
         auto *overview = new CalendarOverviewView(workspace);
         CalendarControllerBinding::bind(*overview, *m_calendars, calendarEditors());
+        QObject::connect(overview, &CalendarOverviewView::settingsRequested, this, [this] {
+            settingsRoute().setPage(SettingsPage::calendars);
+            openSettings();
+        });
         return overview;
     };
     factory.dayAgenda = [this](LibraryWindowModel &window) -> QWidget * {
@@ -948,27 +985,28 @@ QDialog *BrivalenApp::openEraseEverything(QWidget *window)
     services.recorder = m_recording.get();
     // The calendars are reset first (accounts, caches, queue and their keyring items); the
     // Nextcloud password leaves the keyring in every case, an account connected or not.
-    services.resetCredentials = [this, keychain = m_platform.keychain](
-                                    std::function<void(std::exception_ptr)> done) {
-        // Both go on the keyring queue, the calendars' items first; a refusal of either is said.
-        QFuture<void> calendars;
-        if (m_calendars)
-            calendars = m_calendars->reset();
-        const QFuture<void> nextcloud = onKeyringQueue([keychain] {
-            if (keychain)
-                keychain->deleteItems(NextcloudAccountStore::defaultService());
-        });
-        continueLater(nextcloud, this, [calendars, done](QFuture<void> removed) mutable {
-            try {
-                removed.waitForFinished();
-                // Queued before it on the same queue, the calendars' deletion has ended too.
-                calendars.waitForFinished();
-            } catch (...) {
-                return done(std::current_exception());
-            }
-            done(nullptr);
-        });
-    };
+    services.resetCredentials =
+        [this, keychain = m_platform.keychain](std::function<void(std::exception_ptr)> done) {
+            // Both go on the keyring queue, the calendars' items first; a refusal of either is
+            // said.
+            QFuture<void> calendars;
+            if (m_calendars)
+                calendars = m_calendars->reset();
+            const QFuture<void> nextcloud = onKeyringQueue([keychain] {
+                if (keychain)
+                    keychain->deleteItems(NextcloudAccountStore::defaultService());
+            });
+            continueLater(nextcloud, this, [calendars, done](QFuture<void> removed) mutable {
+                try {
+                    removed.waitForFinished();
+                    // Queued before it on the same queue, the calendars' deletion has ended too.
+                    calendars.waitForFinished();
+                } catch (...) {
+                    return done(std::current_exception());
+                }
+                done(nullptr);
+            });
+        };
     auto *sheet = new EraseEverythingView(std::move(services), window);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     // The sheet's view of the sync controller lives as long as the sheet.

@@ -115,10 +115,12 @@ public:
     // Quitting, by the menu's command or the last window's close: asks first about a transcript
     // that is in no note, then quits as quitForSession does.
     void requestQuit();
-    // Quitting without a question (a logout, a shutdown, SIGTERM, SIGINT, SIGHUP): every window
-    // is left as when it is closed (the memo screens save their edits, the composers their
-    // entries), every owner of running work is asked to stop (see AppShutdown), and quitFinished
-    // follows once all are done. Later calls do nothing.
+    // Quitting without a question (a logout, a shutdown, SIGTERM, SIGINT, SIGHUP): what the open
+    // screens hold is saved at once (the memo screens' edits, the composers' entries), the
+    // imports and the export stop where they stand, every window is then left as when it is
+    // closed, every owner of running work is asked to stop (see AppShutdown), and quitFinished
+    // follows once all are done. A later start's request is not served from then on.
+    // Later calls do nothing.
     void quitForSession();
     bool isQuitting() const;
     bool hasFinishedQuitting() const;
@@ -182,8 +184,9 @@ public:
     // that a run goes on when its sheet or its window closes.
     VaultExportPresenter &vaultExports();
     MarkdownImportPresenter &markdownImports();
-    // Stops the audio imports and the vault export under way where they stand (a file being
-    // imported goes in whole and is listed), then calls `done` on the main thread once none runs
+    // Stops the audio imports, the Markdown import and the vault export under way where they
+    // stand (a file being imported goes in whole and is listed, a page being written is
+    // written), then calls `done` on the main thread once none runs
     // any more; at once when none does. Quitting starts with it.
     void stopTransfers(std::function<void()> done);
 
@@ -193,6 +196,8 @@ Q_SIGNALS:
     // Everything the windows and the running work had to do before the end is done: the event
     // loop may end.
     void quitFinished();
+    // quitForSession began: the open screens are being saved and the runs stopped.
+    void quitStarted();
 
 private:
     // Reads PDFs and images in the extraction process, keeping what it read in the data folder.
@@ -211,7 +216,8 @@ private:
     std::unique_ptr<BrivalenCommands> m_menus;
     // Built in the constructor, in this order.
     std::unique_ptr<AppEnvironment> m_environment;
-    bool m_stoppingTransfersToQuit = false;
+    // Set by quitForSession, before the runs have stopped and the owners are asked.
+    bool m_quitStarted = false;
     std::shared_ptr<AudioSessionController> m_audioSession;
     std::shared_ptr<const AudioTranscoder> m_transcoder;
     std::unique_ptr<RecordingController> m_recording;

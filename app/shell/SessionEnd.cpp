@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include <unistd.h>
+
 namespace brivalen {
 
 SessionEnd::SessionEnd(QGuiApplication &application, TerminationSignals &termination,
@@ -14,7 +16,7 @@ SessionEnd::SessionEnd(QGuiApplication &application, TerminationSignals &termina
     , m_application(application)
     , m_app(app)
 {
-    connect(&termination, &TerminationSignals::received, &app, &BrivalenApp::quitForSession);
+    connect(&termination, &TerminationSignals::received, this, &SessionEnd::onSignal);
     connect(&application, &QGuiApplication::commitDataRequest, &app,
             [&app](QSessionManager &) { app.saveOpenScreens(); });
     connect(&app, &BrivalenApp::quitFinished, &application, &QCoreApplication::quit,
@@ -25,6 +27,19 @@ SessionEnd::SessionEnd(QGuiApplication &application, TerminationSignals &termina
 SessionEnd::~SessionEnd()
 {
     m_application.removeEventFilter(this);
+}
+
+void SessionEnd::onSignal(int signal)
+{
+    if (!m_app.isQuitting()) {
+        m_app.quitForSession();
+        return;
+    }
+    // Asked again while the quit waits for running work: the process ends as soon as what the
+    // open screens held is written, without waiting for the rest.
+    if (std::exchange(m_endingAtOnce, true))
+        return;
+    m_app.environment().journalWriters().whenIdle(this, [signal] { ::_exit(128 + signal); });
 }
 
 bool SessionEnd::eventFilter(QObject *watched, QEvent *event)

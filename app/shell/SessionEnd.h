@@ -16,6 +16,9 @@ class BrivalenApp;
 // manager's request to save saves the open screens; the event loop ends once the quit has
 // finished. Lives as long as the event loop runs. The signals are those taken since the start of
 // the process: one that came while the application was being built is served once the loop runs.
+// A second SIGTERM or SIGINT while the quit waits for running work ends the process once the
+// writes of the open screens are made (status 128 + the signal's number); what the runs left is
+// taken up at the next launch.
 class SessionEnd : public QObject {
     Q_OBJECT
 public:
@@ -26,8 +29,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void onSignal(int signal);
+
     QGuiApplication &m_application;
     BrivalenApp &m_app;
+    bool m_endingAtOnce = false;
 };
 
 } // namespace brivalen

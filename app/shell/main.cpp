@@ -4,25 +4,18 @@
 #include "app/services/AppLanguageState.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/shell/SessionEnd.h"
+#include "app/shell/StartupRefusal.h"
 #include "app/shell/VaultSetupAlert.h"
 #include "core/foundation/PrivateTemporaryFolders.h"
 #include "platform/shell/SingleInstance.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace {
-
-int refuse(const QString &text)
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brivalen"), text, QMessageBox::Ok);
-    box.exec();
-    return 1;
-}
 
 // By default glibc gives each thread that allocates an arena of its own, up to eight per core:
 // the thread pool's workers that list and index a large vault leave their freed memory spread
@@ -47,6 +40,9 @@ int main(int argc, char *argv[])
     // A logout or a shutdown (SIGTERM), SIGINT and SIGHUP are taken from now on: one that comes
     // while the application starts is served once it runs.
     brivalen::TerminationSignals termination;
+    const auto refuse = [&termination](const QString &text) {
+        return brivalen::refuseStart(text, termination);
+    };
     QApplication::setApplicationName(QStringLiteral("Brivalen"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVALEN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("eu.orvask.brivalen"));
@@ -78,6 +74,9 @@ int main(int argc, char *argv[])
     brivalen::BrivalenApp app(brivalen::BrivalenApp::Platform::desktop(folders));
     QObject::connect(&instance, &brivalen::SingleInstance::requestReceived, &app,
                      &brivalen::BrivalenApp::handleRequest);
+    // Once quitting has begun, a later start waits for this process's end and serves itself.
+    QObject::connect(&app, &brivalen::BrivalenApp::quitStarted, &instance,
+                     &brivalen::SingleInstance::setClosing);
     // A logout, a shutdown or a signal quits as the menu's command does, saving what is open.
     new brivalen::SessionEnd(application, termination, app);
     // A vault that cannot be prepared is explained, with a way out, never an empty window.

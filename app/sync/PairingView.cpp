@@ -129,11 +129,24 @@ PairingView::PairingView(SyncController &sync, std::optional<NextcloudAccount> r
     errorLayout->addWidget(m_error);
     layout->addWidget(m_errorSection);
 
+    // The folder step's main action stays in sight below the form, whatever the form's length,
+    // with what keeps it disabled above it.
+    m_startFooter =
+        secondaryLabel(tr("Indiquez un dossier : la racine du compte ne convient pas."), this);
+    m_startFooter->setObjectName(QStringLiteral("pairing.start.footer"));
+    m_startFooter->setContentsMargins(12, 0, 12, 0);
+    layout->addWidget(m_startFooter);
+
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *cancel = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("pairing.cancel"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &PairingView::cancelAndClose);
+    m_startButton =
+        buttons->addButton(tr("Commencer la synchronisation"), QDialogButtonBox::ActionRole);
+    m_startButton->setObjectName(QStringLiteral("pairing.start"));
+    m_startButton->setAutoDefault(false);
+    connect(m_startButton, &QPushButton::clicked, this, &PairingView::startSync);
     layout->addWidget(buttons);
 
     update();
@@ -302,16 +315,6 @@ QWidget *PairingView::buildFolderStep()
     m_chunkingWarning->setObjectName(QStringLiteral("pairing.warning.chunking"));
     warnings->addRow(m_chunkingWarning);
 
-    SettingsSection *start = form->addSection({});
-    m_startButton = new QPushButton(tr("Commencer la synchronisation"), start);
-    m_startButton->setObjectName(QStringLiteral("pairing.start"));
-    m_startButton->setAutoDefault(false);
-    connect(m_startButton, &QPushButton::clicked, this, &PairingView::startSync);
-    start->addRow(m_startButton);
-    m_startFooter =
-        secondaryLabel(tr("Indiquez un dossier : la racine du compte ne convient pas."), start);
-    m_startFooter->setObjectName(QStringLiteral("pairing.start.footer"));
-    start->addRow(m_startFooter);
     return form;
 }
 
@@ -689,6 +692,8 @@ void PairingView::update()
                                !pairingTrimmed(m_loginName).isEmpty() &&
                                !pairingTrimmed(m_appPassword).isEmpty());
     m_backButton->setEnabled(!m_isWorking);
+    m_startButton->setVisible(m_step == Step::folder);
+    m_startFooter->setVisible(false);
     if (m_step == Step::folder)
         updateFolderStep();
 

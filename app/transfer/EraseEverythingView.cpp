@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -273,6 +274,7 @@ void EraseEverythingView::erase(bool deviceOnly)
 void EraseEverythingView::eraseDevice()
 {
     setPhase({EraseKind::erasingDevice, {}});
+    holdQuit();
     // The journal writes still running (an import, a move) stop after their current page, and
     // the vault goes only once none is left: nothing they write can land in the new vault.
     JournalWriters &writers = m_services.environment->journalWriters();
@@ -323,11 +325,39 @@ void EraseEverythingView::eraseIncomplete(const QString &description)
     eraseFailed(tr("La suppression n'est pas allée au bout : %1 Relancez-la.").arg(description));
 }
 
+void EraseEverythingView::holdQuit()
+{
+    // Quitting waits for an erase of the device under way: the settings, the app lock and the
+    // location choice go at its end, so that the next launch finds nothing of the vault erased.
+    if (std::exchange(m_holdsQuit, true))
+        return;
+    const QPointer<EraseEverythingView> self(this);
+    m_services.environment->shutdown().add(this, [self](std::function<void()> done) {
+        if (!self || !self->isErasing())
+            return done();
+        self->m_quitDone = std::move(done);
+    });
+}
+
 void EraseEverythingView::eraseFiles()
 {
+    // The writes begun since the first stop (another window saving an entry) stop and are
+    // awaited too, and none may begin until the vault is made again: nothing lands in the new,
+    // empty vault.
+    JournalWriters &writers = m_services.environment->journalWriters();
+    writers.cancelAll();
+    writers.whenIdle(this, [this] { removeFiles(); });
+}
+
+void EraseEverythingView::removeFiles()
+{
+    // The removal counts among the vault's writes until the settings went after it: a quit
+    // waits for it, even one asked to end at once.
+    m_removal = m_services.environment->journalWriters().begin();
     // The files go on the pool: a large vault takes seconds to remove, during which the window
     // answers and the sheet shows that it is erasing.
     m_services.environment->eraseInBackground(this, [this](std::exception_ptr failure) {
+        const auto removed = qScopeGuard([this] { m_removal.reset(); });
         if (failure) {
             eraseIncomplete(errorDescription(failure));
             return;
@@ -339,6 +369,9 @@ void EraseEverythingView::eraseFiles()
         if (m_services.vault)
             m_services.vault->load();
         accept();
+        // Everything is erased: a quit that waited for it goes on.
+        if (m_quitDone)
+            std::exchange(m_quitDone, nullptr)();
     });
 }
 
@@ -456,6 +489,8 @@ void EraseEverythingView::setPhase(Phase phase)
     m_phase = std::move(phase);
     Q_EMIT phaseChanged();
     rebuild();
+    if (!isErasing() && m_quitDone)
+        std::exchange(m_quitDone, nullptr)();
 }
 
 void EraseEverythingView::reject()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/JournalWriters.h"
 #include "app/transfer/EraseSyncControl.h"
 #include "core/journal/EraseInventory.h"
 
@@ -88,6 +89,8 @@ private:
     void eraseDevice();
     void eraseDeviceSteps();
     void eraseFiles();
+    void removeFiles();
+    void holdQuit();
     void eraseFailed(const QString &text);
     void eraseIncomplete(const QString &description);
     void showRefusal();
@@ -102,6 +105,10 @@ private:
     quint64 m_requests = 0;
     QPointer<QObject> m_reading;
     Phase m_phase;
+    bool m_holdsQuit = false;
+    std::shared_ptr<JournalWriters::Run> m_removal;
+    // What a quit begun during the erase calls once the erase ended.
+    std::function<void()> m_quitDone;
     std::optional<QString> m_serverRefusal;
     QVBoxLayout *m_layout;
     SettingsForm *m_form = nullptr;

@@ -133,15 +133,28 @@ void MarkdownImportSession::importPrepared()
     m_error.reset();
     m_completed = 0;
     m_writtenNotes.clear();
+    m_stopping = false;
     m_run = m_services.environment->journalWriters().begin();
     setWorking(true);
     writeNext(0);
+}
+
+void MarkdownImportSession::stop()
+{
+    if (m_working && m_run)
+        m_stopping = true;
 }
 
 void MarkdownImportSession::writeNext(int index)
 {
     if (m_run && m_run->isCancelled()) {
         finishWrite(std::nullopt, true);
+        return;
+    }
+    // Stopped (the application quits): the pages written stay, the next attempt goes on.
+    if (std::exchange(m_stopping, false)) {
+        finishWrite(
+            sheetText(QT_TRANSLATE_NOOP("brivalen::MarkdownImportView", "L’import a été arrêté.")));
         return;
     }
     const qsizetype count = std::min(m_selection.files.size(), m_prepared->size());

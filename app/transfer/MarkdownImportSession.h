@@ -61,6 +61,9 @@ public:
     void scan(const QStringList &picks);
     void prepareImport();
     void importPrepared();
+    // Stops a write under way once the page being written is whole: the pages written stay, and
+    // the next attempt goes on from there.
+    void stop();
 
 Q_SIGNALS:
     // Something the sheet shows changed.
@@ -81,6 +84,7 @@ private:
     MarkdownImportSelection m_selection;
     std::optional<QString> m_error;
     bool m_working = false;
+    bool m_stopping = false;
     int m_completed = 0;
     std::optional<QList<MarkdownImporter::Prepared>> m_prepared;
     int m_importNotes = 0;

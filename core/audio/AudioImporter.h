@@ -24,6 +24,10 @@ class AudioFileAnalyzer {
 public:
     virtual ~AudioFileAnalyzer() = default;
     virtual AudioAnalysis analyze(const QString &path) const = 0;
+    // The length, in milliseconds, that the file's first audio stream decodes to: what a player
+    // can play of it, less than analyze() says of a file cut short whose index is whole. Reads
+    // every sample: blocking and long for long files. Throws as analyze() does.
+    virtual qint64 decodedDurationMs(const QString &path) const = 0;
 };
 
 // Brings audio files from outside the vault in as voice memos: a private staged copy, its

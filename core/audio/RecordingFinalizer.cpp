@@ -43,6 +43,11 @@ bool isWholeFile(const QString &path)
     return qint64(length) + 8 == file.size();
 }
 
+// How far a whole file's decoded audio may fall short of its container's length: the rounding
+// of a frame. A copy cut short whose index came first (an MPEG-4 "faststart" file) claims its
+// whole length and decodes to where it was cut.
+constexpr qint64 decodedShortfallLimitMs = 100;
+
 } // namespace
 
 RecordingFinalizer::RecordingFinalizer(VaultLayout layout, FileSystemMemoStore store,
@@ -135,7 +140,14 @@ std::optional<Memo> RecordingFinalizer::recoverImport(const PendingRecording &fi
         } catch (const std::exception &) {
             // Cut short: an MPEG-4 file without its index, or no readable sound at all.
         }
-        if (!analysis || !isWholeFile(path)) {
+        bool whole = analysis && isWholeFile(path);
+        try {
+            whole = whole && m_analyzer->decodedDurationMs(path) >=
+                                 analysis->durationMs - decodedShortfallLimitMs;
+        } catch (const std::exception &) {
+            whole = false;
+        }
+        if (!whole) {
             QFile::remove(path);
             m_scanner.release(file.id);
             return std::nullopt;
@@ -159,7 +171,7 @@ RecordingFinalizer::Outcome RecordingFinalizer::finalizePending() const
 {
     Outcome outcome;
     // Each file listed is claimed, then dealt with; a listing that fails gives no work.
-    auto pass = [this, &outcome](auto list, auto deal) {
+    auto pass = [this, &outcome](auto list, auto deal, qsizetype *made = nullptr) {
         QList<PendingRecording> files;
         try {
             files = list();
@@ -170,8 +182,11 @@ RecordingFinalizer::Outcome RecordingFinalizer::finalizePending() const
             if (!tryClaim(m_scanner, file.id))
                 continue;
             try {
-                if (const std::optional<Memo> memo = deal(file))
+                if (const std::optional<Memo> memo = deal(file)) {
                     outcome.finalized.append(*memo);
+                    if (made)
+                        ++*made;
+                }
             } catch (...) {
                 outcome.failed.append(file);
             }
@@ -181,7 +196,8 @@ RecordingFinalizer::Outcome RecordingFinalizer::finalizePending() const
          [this](const PendingRecording &capture) { return std::optional(finalize(capture)); });
     if (m_analyzer)
         pass([this] { return m_scanner.scanImports(); },
-             [this](const PendingRecording &file) { return recoverImport(file); });
+             [this](const PendingRecording &file) { return recoverImport(file); },
+             &outcome.importsRecovered);
     return outcome;
 }
 

@@ -16,13 +16,15 @@ namespace brivalen {
 // deletes nothing and releases the capture's claim, so a later pass tries again.
 // Given an analyzer, it also takes the audio files that an interrupted import left in ".pending"
 // under a memo's audio name: a whole one becomes that memo, one cut short (which no analysis
-// reads) is removed, since its source is still where the user chose it. Without an analyzer they
-// are left as they are.
+// reads, or whose audio decodes to less than its container claims) is removed, since its source
+// is still where the user chose it. Without an analyzer they are left as they are.
 class RecordingFinalizer {
 public:
     struct Outcome {
         QList<Memo> finalized;
         QList<PendingRecording> failed;
+        // How many of the finalized are files an import left behind.
+        qsizetype importsRecovered = 0;
     };
 
     RecordingFinalizer(VaultLayout layout, FileSystemMemoStore store,

@@ -32,9 +32,14 @@ void CalendarCredentialStore::save(const QString &password, const QUuid &account
 void CalendarCredentialStore::deletePassword(const QUuid &account) const
 {
     try {
-        m_keychain->deleteItem(m_service, itemAccount(account));
+        removePassword(account);
     } catch (const KeychainError &) {
     }
+}
+
+void CalendarCredentialStore::removePassword(const QUuid &account) const
+{
+    m_keychain->deleteItem(m_service, itemAccount(account));
 }
 
 void CalendarCredentialStore::deleteAll() const

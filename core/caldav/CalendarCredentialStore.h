@@ -34,6 +34,8 @@ public:
     void save(const QString &password, const QUuid &account) const;
     // Deletes the account's item; a missing item or a failure is not reported.
     void deletePassword(const QUuid &account) const;
+    // The same; a missing item is no error. Throws StoreError.
+    void removePassword(const QUuid &account) const;
     // Deletes the items of every account of the service (erasing everything). Throws StoreError.
     void deleteAll() const;
 

@@ -103,8 +103,9 @@ CalendarFeed::WriteOutcome CalendarFeed::put(const CalendarPendingWrite &write,
     }
     if (status == 401)
         throw SyncError::credentialsRevoked();
+    // What the server holds stays there: it is read so that the user can choose between both.
     if (status == 403 || status == 409)
-        return WriteOutcome::refused(status);
+        return WriteOutcome::refused(status, serverCopy(write.objectPath, outcome));
     if (status == 404) {
         if (write.isCreation)
             throw SyncError::unexpectedStatus(404, putLabel);
@@ -133,8 +134,9 @@ CalendarFeed::WriteOutcome CalendarFeed::deleteObject(const CalendarPendingWrite
         return WriteOutcome::removed();
     if (status == 401)
         throw SyncError::credentialsRevoked();
+    // What the server holds stays there: it is read so that the user can choose between both.
     if (status == 403 || status == 409)
-        return WriteOutcome::refused(status);
+        return WriteOutcome::refused(status, serverCopy(write.objectPath, outcome));
     if (status == 412) {
         const ServerCopy copy = serverCopy(write.objectPath, outcome);
         return WriteOutcome::conflicted(copy.data, copy.etag);
@@ -151,6 +153,8 @@ CalendarFeed::ServerCopy CalendarFeed::serverCopy(const QString &path, Outcome &
         return {};
     try {
         const HTTPResponse response = sendCounted(*request, outcome);
+        if (response.status == 404 || response.status == 410)
+            return {std::nullopt, std::nullopt, true};
         if (!response.isSuccess())
             return {};
         return {response.body, replyETag(response)};

@@ -10,6 +10,9 @@
 
 #include <QStringList>
 
+#include <exception>
+#include <utility>
+
 #include <memory>
 #include <optional>
 #include <variant>
@@ -30,9 +33,18 @@ public:
     struct Outcome {
         qint64 requestCount = 0;
         QStringList anomalies;
+        // The failure behind each anomaly, with the collection's name, for the user's words.
+        QList<std::pair<QString, std::exception_ptr>> failures;
 
         static Outcome empty() { return {}; }
         bool operator==(const Outcome &) const = default;
+    };
+
+    struct ServerCopy {
+        std::optional<QByteArray> data;
+        std::optional<QString> etag;
+        // The server answered that nothing is at the path (404 or 410).
+        bool isGone = false;
     };
 
     // The result of one write.
@@ -40,10 +52,10 @@ public:
         enum class Case { written, conflicted, removed, vanished, refused };
 
         Case outcomeCase = Case::removed;
-        // written: the new ETag; conflicted: the server copy's ETag.
+        // written: the new ETag; conflicted and refused: the server copy's ETag.
         std::optional<QString> etag;
-        // conflicted: the server's current copy. written: the copy fetched when the PUT was
-        // answered without an ETag, to be cached with its ETag.
+        // conflicted and refused: the server's current copy, when it could be read. written: the
+        // copy fetched when the PUT was answered without an ETag, to be cached with its ETag.
         std::optional<QByteArray> serverCopy;
         // refused: the server's status (403 for rights, 409 for a UID already in use).
         qint64 status = 0;
@@ -61,12 +73,12 @@ public:
         static WriteOutcome removed() { return {Case::removed, {}, {}, 0}; }
         static WriteOutcome vanished() { return {Case::vanished, {}, {}, 0}; }
         static WriteOutcome refused(qint64 status) { return {Case::refused, {}, {}, status}; }
+        // With what the server holds at the path, read after the refusal.
+        static WriteOutcome refused(qint64 status, const ServerCopy &copy)
+        {
+            return {Case::refused, copy.etag, copy.data, status};
+        }
         bool operator==(const WriteOutcome &) const = default;
-    };
-
-    struct ServerCopy {
-        std::optional<QByteArray> data;
-        std::optional<QString> etag;
     };
 
     // Bounds on what a server may send.
@@ -85,7 +97,8 @@ public:
     WriteOutcome send(const CalendarPendingWrite &write, Outcome &outcome) const;
     WriteOutcome put(const CalendarPendingWrite &write, Outcome &outcome) const;
     WriteOutcome deleteObject(const CalendarPendingWrite &write, Outcome &outcome) const;
-    // Never fails: (none, none) when the copy cannot be had.
+    // Never fails: (none, none) when the copy cannot be had, marked gone when the server says
+    // nothing is there.
     ServerCopy serverCopy(const QString &path, Outcome &outcome) const;
 
     // Discovery: the collections that can hold events or tasks.

@@ -101,8 +101,9 @@ QList<CalendarCollectionCache> CalendarFeed::refresh(const QList<CalDAVCollectio
                 fresh = reloadCollection(collection, window, outcome);
             result.append(*fresh);
         } catch (const SyncError &error) {
-            outcome.anomalies.append(collection.displayName.value_or(collection.path) +
-                                     QStringLiteral(" : ") + textualForm(error));
+            const QString name = collection.displayName.value_or(collection.path);
+            outcome.anomalies.append(name + QStringLiteral(" : ") + textualForm(error));
+            outcome.failures.append({name, std::current_exception()});
             if (before)
                 result.append(*before);
         }

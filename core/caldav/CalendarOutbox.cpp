@@ -45,6 +45,7 @@ QJsonObject writeJSON(const CalendarPendingWrite &write)
     if (write.serverCopy)
         object.insert(QStringLiteral("serverCopy"),
                       QString::fromLatin1(write.serverCopy->toBase64()));
+    VaultJSONEncoder::insertIfPresent(object, QStringLiteral("serverETag"), write.serverETag);
     VaultJSONEncoder::insertIfPresent(object, QStringLiteral("failure"), write.failure);
     return object;
 }
@@ -78,6 +79,7 @@ CalendarPendingWrite writeFromJSON(const VaultJSONReader &reader)
                         QStringLiteral("Conflit inconnu : ") + *conflict);
     }
     write.serverCopy = CalendarFiles::optionalBytes(reader, QStringLiteral("serverCopy"));
+    write.serverETag = reader.optionalString(QStringLiteral("serverETag"));
     write.failure = reader.optionalString(QStringLiteral("failure"));
     write.attempts = reader.integer(QStringLiteral("attempts"));
     return write;

@@ -31,6 +31,8 @@ struct CalendarPendingWrite {
     QDateTime queuedAt;
     std::optional<Conflict> conflict;
     std::optional<QByteArray> serverCopy;
+    // The ETag the server gave with serverCopy, when it gave one.
+    std::optional<QString> serverETag;
     std::optional<QString> failure;
     qint64 attempts = 0;
 

@@ -1,5 +1,6 @@
 #include "core/journal/JournalEntryStore.h"
 
+#include "core/foundation/CancellationError.h"
 #include "core/foundation/ChunkedWork.h"
 #include "core/foundation/PosixFileSystem.h"
 #include "core/foundation/StatusesOnPool.h"
@@ -14,6 +15,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 namespace brivalen {
@@ -91,9 +93,31 @@ void JournalEntryStore::noteWriteBegins()
         observer();
 }
 
+namespace {
+std::atomic<quint64> currentVaultGeneration{0};
+} // namespace
+
 void JournalEntryStore::excludingJournalWrites(const std::function<void()> &work)
 {
     QMutexLocker held(&lock());
+    // Counted at the end, still holding the lock, whether the work ends or fails: a write planned
+    // before or during it finds another generation once it gets the lock.
+    struct Counted {
+        ~Counted() { ++currentVaultGeneration; }
+    } counted;
+    work();
+}
+
+quint64 JournalEntryStore::vaultGeneration()
+{
+    return currentVaultGeneration.load();
+}
+
+void JournalEntryStore::writingInGeneration(quint64 generation, const std::function<void()> &work)
+{
+    QMutexLocker held(&lock());
+    if (currentVaultGeneration.load() != generation)
+        throw CancellationError();
     work();
 }
 

@@ -113,6 +113,12 @@ public:
     // Runs work that removes or remakes the whole vault while no listing or write of the journal
     // can run: they wait for its end, so none lands between the removal and the new folders.
     static void excludingJournalWrites(const std::function<void()> &work);
+    // One more each time excludingJournalWrites ran: a write planned in one generation of the
+    // vault never lands in the next.
+    static quint64 vaultGeneration();
+    // Runs work holding lock() when the vault is still that of the generation; throws
+    // CancellationError when it was removed or made again since.
+    static void writingInGeneration(quint64 generation, const std::function<void()> &work);
     // Test seams, called on the thread concerned: lockWait when a check-then-write operation
     // finds lock() held by another thread and is about to wait for it; beforeWrite when a write
     // of revisions begins, before it takes lock() for itself.

@@ -77,6 +77,34 @@ QDateTime FieldTimestamps::nextEditTime(const QDateTime &now, const QDateTime &r
     return stamp;
 }
 
+void MemoFieldEdits::setTagChanges(const QStringList &shown, const QStringList &edited)
+{
+    addedTags.clear();
+    removedTags.clear();
+    for (const QString &tag : edited) {
+        if (!shown.contains(tag) && !addedTags.contains(tag))
+            addedTags.append(tag);
+    }
+    for (const QString &tag : shown) {
+        if (!edited.contains(tag) && !removedTags.contains(tag))
+            removedTags.append(tag);
+    }
+}
+
+QStringList MemoFieldEdits::editedTags(const QStringList &stored) const
+{
+    QStringList tags;
+    for (const QString &tag : stored) {
+        if (!removedTags.contains(tag))
+            tags.append(tag);
+    }
+    for (const QString &tag : addedTags) {
+        if (!tags.contains(tag))
+            tags.append(tag);
+    }
+    return tags;
+}
+
 bool MemoFieldEdits::applyTo(MemoMetadata &metadata, const QDateTime &now,
                              const std::optional<FieldTimestamps> &synced) const
 {
@@ -91,7 +119,9 @@ bool MemoFieldEdits::applyTo(MemoMetadata &metadata, const QDateTime &now,
         changed = true;
     };
     apply(title, metadata.title, metadata.updatedAt.title, &FieldTimestamps::title);
-    apply(tags, metadata.tags, metadata.updatedAt.tags, &FieldTimestamps::tags);
+    if (changesTags())
+        apply(std::optional<QStringList>(editedTags(metadata.tags)), metadata.tags,
+              metadata.updatedAt.tags, &FieldTimestamps::tags);
     apply(note, metadata.note, metadata.updatedAt.note, &FieldTimestamps::note);
     return changed;
 }

@@ -114,13 +114,21 @@ struct MemoFields {
 };
 
 // The fields of a memo that the user changed in a screen: only these are written, each onto the
-// newest stored metadata, and only the edit times of those that really change are stamped.
+// newest stored metadata, and only the edit times of those that really change are stamped. The
+// tags are what the user added and removed: the stored list keeps every other tag in its order,
+// and takes the added ones not yet in it at its end.
 struct MemoFieldEdits {
     std::optional<QString> title;
-    std::optional<QStringList> tags;
+    QStringList addedTags;
+    QStringList removedTags;
     std::optional<QString> note;
 
-    bool isEmpty() const { return !title && !tags && !note; }
+    bool changesTags() const { return !addedTags.isEmpty() || !removedTags.isEmpty(); }
+    bool isEmpty() const { return !title && !changesTags() && !note; }
+    // The additions and removals that turn the list shown into the list edited.
+    void setTagChanges(const QStringList &shown, const QStringList &edited);
+    // The stored list with the additions and removals applied.
+    QStringList editedTags(const QStringList &stored) const;
     // Puts each edited field that differs from the metadata's into it, with an edit time from
     // FieldTimestamps::nextEditTime (synced: the fields' last synced times, when known); answers
     // whether anything changed.

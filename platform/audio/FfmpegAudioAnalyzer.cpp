@@ -83,4 +83,24 @@ AudioAnalysis FfmpegAudioAnalyzer::analyze(const QString &path) const
     return analysis;
 }
 
+qint64 FfmpegAudioAnalyzer::decodedDurationMs(const QString &path) const
+{
+    try {
+        const std::unique_ptr<FfmpegAudioReader> reader = FfmpegAudioReader::openFile(path);
+        const AVStream *stream = reader->firstAudioStream();
+        if (!stream)
+            throw AudioImporter::ImportError();
+        FfmpegAudioReader::Output output;
+        output.sampleRate =
+            stream->codecpar->sample_rate > 0 ? stream->codecpar->sample_rate : 48000;
+        reader->configure(output, false);
+        qint64 samples = 0;
+        while (const AVFrame *frame = reader->next())
+            samples += frame->nb_samples;
+        return samples * 1000 / output.sampleRate;
+    } catch (const FfmpegAudioReader::Failure &) {
+        throw AudioImporter::ImportError();
+    }
+}
+
 } // namespace brivalen

@@ -1,8 +1,11 @@
 #include "platform/shell/PamPasswordCheck.h"
 
+#include <QFile>
+
 #include <security/pam_appl.h>
 
 #include <pwd.h>
+#include <shadow.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -46,11 +49,60 @@ int converse(int count, const pam_message **messages, pam_response **responses, 
     return PAM_SUCCESS;
 }
 
+// Answers nothing: used where no password is given.
+int refuse(int, const pam_message **, pam_response **, void *)
+{
+    return PAM_CONV_ERR;
+}
+
 } // namespace
 
-PamPasswordCheck::PamPasswordCheck(QString service)
+PamPasswordCheck::PamPasswordCheck(QString service, QString configurationFolder)
     : m_service(std::move(service))
+    , m_configurationFolder(std::move(configurationFolder))
 {
+}
+
+int PamPasswordCheck::start(const QString &user, const pam_conv *conversation,
+                            pam_handle_t **handle) const
+{
+    const QByteArray service = m_service.toLocal8Bit();
+    const QByteArray name = user.toLocal8Bit();
+    if (m_configurationFolder.isEmpty())
+        return ::pam_start(service.constData(), name.constData(), conversation, handle);
+    const QByteArray folder = QFile::encodeName(m_configurationFolder);
+    return ::pam_start_confdir(service.constData(), name.constData(), conversation,
+                               folder.constData(), handle);
+}
+
+bool PamPasswordCheck::canCheckCurrentUser() const
+{
+    return canCheck(currentUserName());
+}
+
+bool PamPasswordCheck::canCheck(const QString &user) const
+{
+    if (user.isEmpty())
+        return false;
+    // Nothing is asked: a stack that would prompt gets no answer.
+    const pam_conv conv{&refuse, nullptr};
+    pam_handle_t *handle = nullptr;
+    if (start(user, &conv, &handle) != PAM_SUCCESS)
+        return false;
+    const int status = ::pam_acct_mgmt(handle, PAM_SILENT);
+    ::pam_end(handle, status);
+    // An expired password can still be checked (it is changed afterwards).
+    if (status != PAM_SUCCESS && status != PAM_NEW_AUTHTOK_REQD)
+        return false;
+    // A locked or empty password is refused whatever is typed; only readable by a process
+    // allowed to read the shadow file, and left to the check otherwise.
+    const QByteArray name = user.toLocal8Bit();
+    if (const spwd *shadow = ::getspnam(name.constData()); shadow && shadow->sp_pwdp) {
+        const char *hash = shadow->sp_pwdp;
+        if (hash[0] == '\0' || hash[0] == '!' || hash[0] == '*')
+            return false;
+    }
+    return true;
 }
 
 QString PamPasswordCheck::currentUserName()
@@ -72,9 +124,7 @@ PamPasswordCheck::Result PamPasswordCheck::check(const QString &user,
     Conversation conversation{&password};
     const pam_conv conv{&converse, &conversation};
     pam_handle_t *handle = nullptr;
-    const QByteArray service = m_service.toLocal8Bit();
-    const QByteArray name = user.toLocal8Bit();
-    int status = ::pam_start(service.constData(), name.constData(), &conv, &handle);
+    int status = start(user, &conv, &handle);
     if (status != PAM_SUCCESS)
         return Result::unavailable;
     status = ::pam_authenticate(handle, PAM_SILENT);

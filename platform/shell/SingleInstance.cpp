@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,8 @@ namespace brivalen {
 namespace {
 constexpr qint64 maximumRequestBytes = 64 * 1024;
 constexpr int waitMilliseconds = 3000;
+// How long a start waits for a process that quits to end.
+constexpr int closingWaitMilliseconds = 60000;
 
 } // namespace
 
@@ -54,12 +57,39 @@ SingleInstance::Role SingleInstance::start(const QStringList &request)
         return Role::failed;
     // The running process may still be starting: give it a moment to listen.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        if (forward(request))
+        switch (forward(request)) {
+        case Forwarding::taken:
             return Role::forwarded;
+        case Forwarding::closing:
+            return takeOverFromClosingInstance();
+        case Forwarding::unanswered:
+            break;
+        }
         QThread::msleep(200);
     }
     m_error = tr("Brivalen est déjà ouvert mais ne répond pas.");
     return Role::failed;
+}
+
+SingleInstance::Role SingleInstance::takeOverFromClosingInstance()
+{
+    // The running process is quitting and serves nothing more: this start waits for its end and
+    // serves its own request.
+    QDeadlineTimer deadline(closingWaitMilliseconds);
+    while (!deadline.hasExpired()) {
+        if (tryLock())
+            return listen() ? Role::primary : Role::failed;
+        if (!m_error.isEmpty())
+            return Role::failed;
+        QThread::msleep(100);
+    }
+    m_error = tr("Brivalen est en train de se fermer. Relancez-le dans un instant.");
+    return Role::failed;
+}
+
+void SingleInstance::setClosing()
+{
+    m_closing = true;
 }
 
 bool SingleInstance::tryLock()
@@ -92,23 +122,26 @@ bool SingleInstance::listen()
     return true;
 }
 
-bool SingleInstance::forward(const QStringList &request)
+SingleInstance::Forwarding SingleInstance::forward(const QStringList &request)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     if (!socket.waitForConnected(waitMilliseconds))
-        return false;
+        return Forwarding::unanswered;
     QByteArray line =
         QJsonDocument(QJsonArray::fromStringList(request)).toJson(QJsonDocument::Compact);
     line.append('\n');
     socket.write(line);
     if (!socket.waitForBytesWritten(waitMilliseconds))
-        return false;
+        return Forwarding::unanswered;
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(waitMilliseconds))
-            return false;
+            return Forwarding::unanswered;
     }
-    return socket.readLine().trimmed() == "ok";
+    const QByteArray answer = socket.readLine().trimmed();
+    if (answer == "ok")
+        return Forwarding::taken;
+    return answer == "closing" ? Forwarding::closing : Forwarding::unanswered;
 }
 
 void SingleInstance::serveConnection()
@@ -124,6 +157,14 @@ void SingleInstance::serveConnection()
             const QJsonDocument document = QJsonDocument::fromJson(socket->readLine());
             if (!document.isArray()) {
                 socket->abort();
+                return;
+            }
+            // A process that quits takes no request: the start that sent it waits for the end
+            // and serves it itself.
+            if (m_closing) {
+                socket->write("closing\n");
+                socket->flush();
+                socket->disconnectFromServer();
                 return;
             }
             QStringList request;

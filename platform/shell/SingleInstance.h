@@ -23,7 +23,12 @@ public:
     SingleInstance(QString lockFile, QString socketFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
+    // A later start while this process quits (see setClosing) waits for its end, then is the
+    // primary process itself.
     Role start(const QStringList &request);
+    // This process quits: a later start is not served here any more; it waits for the end and
+    // serves its request itself.
+    void setClosing();
     QString errorString() const { return m_error; }
     QString socketPath() const;
 
@@ -34,7 +39,9 @@ Q_SIGNALS:
 private:
     bool tryLock();
     bool listen();
-    bool forward(const QStringList &request);
+    enum class Forwarding { taken, closing, unanswered };
+    Forwarding forward(const QStringList &request);
+    Role takeOverFromClosingInstance();
     void serveConnection();
 
     QString m_lockFile;
@@ -42,6 +49,7 @@ private:
     int m_lockDescriptor = -1;
     QLocalServer *m_server = nullptr;
     QString m_error;
+    bool m_closing = false;
 };
 
 } // namespace brivalen

@@ -79,6 +79,16 @@
 <context>
     <name>CalendarController</name>
     <message>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1880"/>
+        <source>Le certificat de %1 n&apos;est pas reconnu par cet ordinateur, et Brivalen ne s&apos;y connecte pas : c&apos;est aussi ce que produirait une interception. Si ce serveur est le vôtre, ajoutez son autorité aux certificats du système, puis actualisez.</source>
+        <translation>The certificate of %1 is not recognised by this computer, and Brivalen does not connect to it: an interception would produce the same. If this server is yours, add its authority to the system&apos;s certificates, then refresh.</translation>
+    </message>
+    <message>
+        <location filename="../../app/calendar/CalendarController.cpp" line="870"/>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <location filename="../../app/calendar/CalendarController.cpp" line="90"/>
         <source>Le serveur a refusé cette modification (statut %1) : un objet porte déjà cet identifiant.</source>
         <translation>The server refused this change (status %1): an item already has this identifier.</translation>
@@ -2445,6 +2455,10 @@
         <source>Tout supprimer…</source>
         <translation>Erase Everything…</translation>
     </message>
+    <message>
+        <source>Souvenirs, corbeille, clés, et coffre sur Nextcloud. L&apos;écran suivant détaille ce qui disparaît et ce qui reste hors de portée ; rien n&apos;est supprimé sans confirmation.</source>
+        <translation>Memories, trash, keys and the vault on Nextcloud. The next screen details what disappears and what stays out of reach; nothing is deleted without confirmation.</translation>
+    </message>
 </context>
 <context>
     <name>brivalen::ActivityView</name>
@@ -2908,6 +2922,11 @@
 <context>
     <name>brivalen::CalendarController</name>
     <message>
+        <location filename="../../app/calendar/CalendarController.cpp" line="1"/>
+        <source>Le compte « %1 » a été supprimé, mais son mot de passe n&apos;a pas pu être retiré du trousseau : %2</source>
+        <translation>The account “%1” was removed, but its password could not be deleted from the keyring: %2</translation>
+    </message>
+    <message>
         <location filename="../../app/calendar/CalendarController.cpp" line="571"/>
         <source>Les comptes de calendrier n&apos;ont pas pu être relus : %1</source>
         <translation>The calendar accounts could not be read: %1</translation>
@@ -3253,6 +3272,11 @@
 <context>
     <name>brivalen::CalendarOverviewView</name>
     <message>
+        <location filename="../../app/calendar/CalendarOverviewView.cpp" line="190"/>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
         <location filename="../../app/calendar/CalendarOverviewView.cpp" line="61"/>
         <location filename="../../app/calendar/CalendarOverviewView.cpp" line="161"/>
         <source>Actualiser</source>
@@ -3310,6 +3334,10 @@
             <numerusform>%n unreadable item: unknown time zone or refused content.</numerusform>
             <numerusform>%n unreadable items: unknown time zone or refused content.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ouvrir Réglages › Calendriers</source>
+        <translation>Open Settings › Calendars</translation>
     </message>
 </context>
 <context>
@@ -3450,6 +3478,11 @@
 </context>
 <context>
     <name>brivalen::CalendarTaskListView</name>
+    <message>
+        <location filename="../../app/calendar/CalendarTaskListView.cpp" line="830"/>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
     <message>
         <location filename="../../app/calendar/CalendarTaskListView.cpp" line="419"/>
         <source>Conflits</source>
@@ -6900,6 +6933,14 @@
             <numerusform>%n recordings could not be finished. They are kept and will be tried again at the next launch.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../app/services/LibraryModel.cpp" line="276"/>
+        <source>Une importation a été interrompue : %n fichier(s) n&apos;ont pas été importés. Importez-les de nouveau depuis leur emplacement.</source>
+        <translation>
+            <numerusform>An import was interrupted: %n file was not imported. Import it again from where it is.</numerusform>
+            <numerusform>An import was interrupted: %n files were not imported. Import them again from where they are.</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../../app/services/LibraryModel.cpp" line="228"/>
         <source>Le coffre n&apos;a pas pu être lu : %1</source>
@@ -7581,6 +7622,11 @@
 </context>
 <context>
     <name>brivalen::MarkdownImportView</name>
+    <message>
+        <location filename="../../app/transfer/MarkdownImportSession.cpp" line="1"/>
+        <source>L’import a été arrêté.</source>
+        <translation>The import was stopped.</translation>
+    </message>
     <message>
         <location filename="../../app/transfer/MarkdownImportView.cpp" line="46"/>
         <location filename="../../app/transfer/MarkdownImportView.cpp" line="127"/>
@@ -8558,6 +8604,11 @@
 </context>
 <context>
     <name>brivalen::SingleInstance</name>
+    <message>
+        <location filename="../../platform/shell/SingleInstance.cpp" line="1"/>
+        <source>Brivalen est en train de se fermer. Relancez-le dans un instant.</source>
+        <translation>Brivalen is closing. Start it again in a moment.</translation>
+    </message>
     <message>
         <location filename="../../platform/shell/SingleInstance.cpp" line="61"/>
         <source>Brivalen est déjà ouvert mais ne répond pas.</source>

@@ -363,6 +363,13 @@
             <numerusform>%n enregistrements n&apos;ont pas pu être finalisés. Ils sont conservés et seront retentés au prochain lancement.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Une importation a été interrompue : %n fichier(s) n&apos;ont pas été importés. Importez-les de nouveau depuis leur emplacement.</source>
+        <translation>
+            <numerusform>Une importation a été interrompue : %n fichier n&apos;a pas été importé. Importez-le de nouveau depuis son emplacement.</numerusform>
+            <numerusform>Une importation a été interrompue : %n fichiers n&apos;ont pas été importés. Importez-les de nouveau depuis leur emplacement.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>brivalen::LibraryPageActions</name>

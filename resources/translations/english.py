@@ -1,6 +1,8 @@
 # Fills the English translations of brivalen_en.ts after lupdate:
 #   python3 resources/translations/english.py resources/translations/brivalen_en.ts
 EN = {
+"Ouvrir Réglages › Calendriers": "Open Settings › Calendars",
+"Souvenirs, corbeille, clés, et coffre sur Nextcloud. L'écran suivant détaille ce qui disparaît et ce qui reste hors de portée ; rien n'est supprimé sans confirmation.": "Memories, trash, keys and the vault on Nextcloud. The next screen details what disappears and what stays out of reach; nothing is deleted without confirmation.",
 "Partager le souvenir": "Share the memory",
 "L’export est en clair, avec les pièces jointes.": "The export is unencrypted, attachments included.",
 "Fermer": "Close",

@@ -166,6 +166,8 @@ TEST(MarkdownEditContinuation, ReturnInListsAndQuotes)
         {u"- [x] fait^", u"- [x] fait\n- [ ] ^"},
         {u"  * b^ suite", u"  * b\n  * ^ suite"},
         {u"> cité^", u"> cité\n> ^"},
+        {u"> cité\n> ^", u"> cité\n\n^"},
+        {u"- a\n  >   ^ suite", u"- a\n\n^ suite"},
         {u"999999999. x^", u"999999999. x\n1. ^"},
         {u"- a\n- ^", u"- a\n^"},
         {u"- a\n-   \t^", u"- a\n^"},

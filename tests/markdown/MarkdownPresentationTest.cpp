@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace brivalen {
 namespace {
 
@@ -64,6 +66,57 @@ TEST(MarkdownPresentation, ConcealedSyntaxByElement)
         const QString text = QString::fromUtf16(row.text);
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(concealedTexts(text), row.concealed);
+    }
+}
+
+// The text with every concealed range taken out: what Visual mode shows.
+QString visibleText(const QString &text)
+{
+    QList<TextRange> concealed = MarkdownPresentation(text).concealed;
+    std::sort(concealed.begin(), concealed.end(),
+              [](TextRange a, TextRange b) { return a.location > b.location; });
+    QString visible = text;
+    qsizetype previousStart = text.size();
+    for (const TextRange &range : concealed) {
+        // Ranges concealed twice or overlapping are taken out once.
+        const qsizetype end = std::min(range.end(), previousStart);
+        if (end > range.location)
+            visible.remove(range.location, end - range.location);
+        previousStart = std::min(previousStart, range.location);
+    }
+    return visible;
+}
+
+TEST(MarkdownPresentation, EveryLineOfABlockHidesOnlyItsOwnMarkup)
+{
+    struct Row {
+        const char16_t *text;
+        const char16_t *visible;
+    };
+    const Row rows[] = {
+        // A paragraph continuing a quote lazily, then the same with the marker written.
+        {u"> Tickets from [the venue](https://venue.example/t?a=1)\nMet Camille **there**.",
+         u"Tickets from the venue\nMet Camille there."},
+        {u"> Tickets from [the venue](https://v.example)\n> Met Camille **there**.",
+         u"Tickets from the venue\nMet Camille there."},
+        {u"> > deux [liens](https://a.fr)\n> > et *un* `code`\n> paresseux ~~barré~~",
+         u"deux liens\net un code\nparesseux barré"},
+        {u">>serré *a*\n>>collé *b*", u"serré a\ncollé b"},
+        {u"- > dans une liste *a*\n  > suite **b**\n  encore [c](https://c.fr)",
+         u"- dans une liste a\n  suite b\n  encore c"},
+        {u"- a\n  b *c*\nparesseux *d*\n    retrait *e*",
+         u"- a\n  b c\nparesseux d\n    retrait e"},
+        {u"[r]: https://r.fr\nvoir *ceci* et [là][r]", u"[r]: https://r.fr\nvoir ceci et là"},
+        {u"> x\nvoir <https://b.fr> et ~~s~~", u"x\nvoir https://b.fr et s"},
+        {u">\tfoo\n>\tbar *x*", u"foo\nbar x"},
+        {u"> a\r\nb *c*\r\n", u"a\r\nb c\r\n"},
+        {u"> Titre *a*\n> suite *b*\n> ===", u"Titre a\nsuite b\n"},
+        {u"> un\n>\n> deux *d*", u"un\n\ndeux d"},
+    };
+    for (const Row &row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(visibleText(text), QString::fromUtf16(row.visible));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/screens/ScreenCatalog.h"
 
+#include "app/calendar/CalendarOccurrenceView.h"
 #include "app/calendar/CalendarOverviewHeader.h"
 #include "app/calendar/CalendarOverviewView.h"
 #include "app/calendar/CalendarSourceFilterButton.h"
@@ -211,6 +212,31 @@ QWidget *dayAgenda(ScreenContext &)
     return page;
 }
 
+// The calendar before any account is added: what it lacks and the way to add one.
+QWidget *withoutAccount(ScreenContext &)
+{
+    CalendarOverviewView *view = overview(CalendarViewport::month);
+    view->model().setSources({});
+    view->model().setOccurrences({});
+    CalendarOverviewView::Status status;
+    status.hasReadableCalendars = false;
+    view->setStatus(status);
+    return view;
+}
+
+// An event's sheet at the size it opens at, from the agenda as from the calendar.
+QWidget *eventSheet(ScreenContext &)
+{
+    CalendarOccurrence event = events()[2];
+    event.object.component.properties.append(
+        {"LOCATION", {}, QStringLiteral("Cabinet du Dr Martin, 3 rue Vaugelas")});
+    auto *sheet = new CalendarOccurrenceView(
+        event, sources()[1], GregorianCalendar(QTimeZone::systemTimeZone(), 2),
+        [](const CalendarOccurrence &, QWidget *) { return static_cast<QDialog *>(nullptr); });
+    sheet->setWindowFlags(Qt::Widget);
+    return sheet;
+}
+
 // The week's header a point either side of the width where it goes from two rows to one, in
 // French then in English: each picture is the top of the overview at that width once settled.
 QWidget *headerAtItsThreshold(ScreenContext &)
@@ -280,6 +306,8 @@ QList<Screen> calendarViewScreens()
         {QStringLiteral("calendar-reminders-narrow"), QSize(460, 720), reminders},
         {QStringLiteral("calendar-reminders-no-result"), QSize(760, 600), remindersWithoutResult},
         {QStringLiteral("calendar-day-agenda"), QSize(640, 520), dayAgenda},
+        {QStringLiteral("calendar-without-account"), QSize(1100, 640), withoutAccount},
+        {QStringLiteral("calendar-event-sheet"), QSize(660, 620), eventSheet},
         {QStringLiteral("calendar-header-threshold"), QSize(1400, 1100), headerAtItsThreshold},
     };
 }

@@ -91,6 +91,32 @@ QWidget *rawEditor(ScreenContext &)
     return editor(true);
 }
 
+// A quote whose paragraph goes on lazily on the next line, then a nested quote and one in a list.
+QWidget *quotes(ScreenContext &)
+{
+    auto *screen = editor(false);
+    auto *canvas = screen->findChild<JournalWritingCanvas *>();
+    canvas->setText(
+        QStringLiteral("> Tickets from [the venue](https://venue.example/billets?soir=1)\n"
+                       "Met Camille **there**, by the bar.\n\n"
+                       "> > Une citation dans une citation, avec un [lien](https://exemple.fr)\n"
+                       "> > et du *texte* sur sa deuxième ligne\n"
+                       "> puis la première qui reprend `ici`\n\n"
+                       "- Une liste\n"
+                       "  > et sa citation **en gras**\n"
+                       "  > sur deux lignes\n"));
+    // The caret on the blank line after the first quote, so that no markup is revealed.
+    canvas->textView()->setSelectedRange({canvas->text().indexOf(QStringLiteral("\n\n")) + 1, 0});
+    return screen;
+}
+
+QWidget *markdownHelp(ScreenContext &)
+{
+    auto *help = new JournalMarkdownHelp;
+    help->setWindowFlags(Qt::Widget);
+    return help;
+}
+
 QWidget *preview(ScreenContext &)
 {
     auto *screen = new QWidget;
@@ -120,6 +146,8 @@ QList<Screen> editorScreens()
         {QStringLiteral("editor-styled"), QSize(720, 900), styledEditor},
         {QStringLiteral("editor-raw"), QSize(720, 900), rawEditor},
         {QStringLiteral("editor-preview"), QSize(720, 900), preview},
+        {QStringLiteral("editor-quotes"), QSize(720, 420), quotes},
+        {QStringLiteral("editor-markdown-help"), QSize(420, 720), markdownHelp},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "tests/screens/ScreenCatalog.h"
 
+#include "app/services/AppSettings.h"
 #include "app/shell/BrivalenApp.h"
 #include "app/transfer/EraseEverythingView.h"
 #include "app/transfer/ExportView.h"
@@ -9,7 +10,10 @@
 #include "tests/support/LockHeldOnPool.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace brivalen::screens {
 
@@ -150,6 +154,40 @@ QWidget *eraseSheet(ScreenContext &context)
     return view;
 }
 
+// The erase's last question, in a language, over its sheet: "Annuler" is the default.
+QWidget *eraseConfirmation(ScreenContext &context, const QString &language)
+{
+    const QString key = QLatin1String(AppSettings::language);
+    const QString before = AppSettings::shared().string(key);
+    AppSettings::shared().setValue(key, language);
+    QCoreApplication::processEvents();
+    auto *view = static_cast<EraseEverythingView *>(eraseSheet(context));
+    view->show();
+    // The form is built again as the inventory comes: the button of the form shown.
+    for (QPushButton *start : view->findChildren<QPushButton *>(QStringLiteral("erase.start")))
+        if (start->isVisible() && start->isEnabled()) {
+            start->click();
+            break;
+        }
+    auto *question = view->findChild<QMessageBox *>(QStringLiteral("erase.confirmation"));
+    AppSettings::shared().setValue(key, before);
+    if (!question)
+        return view;
+    QObject::connect(question, &QObject::destroyed, view, &QObject::deleteLater);
+    question->setWindowModality(Qt::NonModal);
+    return question;
+}
+
+QWidget *eraseConfirmationFrench(ScreenContext &context)
+{
+    return eraseConfirmation(context, QStringLiteral("fr"));
+}
+
+QWidget *eraseConfirmationEnglish(ScreenContext &context)
+{
+    return eraseConfirmation(context, QStringLiteral("en"));
+}
+
 QWidget *eraseCounting(ScreenContext &context)
 {
     return whileCounting(context, [](ScreenContext &c) -> QWidget * { return eraseView(c); });
@@ -167,6 +205,8 @@ QList<Screen> transferScreens()
         {QStringLiteral("markdown-import-report"), {660, 620}, importReport},
         {QStringLiteral("erase-everything"), {660, 720}, eraseSheet},
         {QStringLiteral("erase-counting"), {660, 720}, eraseCounting},
+        {QStringLiteral("erase-confirmation"), {460, 140}, eraseConfirmationFrench},
+        {QStringLiteral("erase-confirmation-en"), {460, 140}, eraseConfirmationEnglish},
     };
 }
 

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include <signal.h>
+
 namespace brivalen::test {
 
 namespace {
@@ -23,18 +28,28 @@ QString childTestRole()
     return qEnvironmentVariable(childVariable);
 }
 
-void runCurrentTestInChild(const QProcessEnvironment &environment, const QString &role)
+namespace {
+
+// Starts the current test in the child, which sees `childVariable` set to `role`.
+void startCurrentTest(QProcess &child, const QProcessEnvironment &environment, const QString &role)
 {
     QProcessEnvironment childEnvironment = environment;
     childEnvironment.insert(QLatin1String(childVariable), role);
     const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess child;
     child.setProcessEnvironment(childEnvironment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=%1.%2")
                      .arg(QString::fromLatin1(test->test_suite_name()),
                           QString::fromLatin1(test->name()))});
+}
+
+} // namespace
+
+void runCurrentTestInChild(const QProcessEnvironment &environment, const QString &role)
+{
+    QProcess child;
+    startCurrentTest(child, environment, role);
     if (!child.waitForFinished(240000)) {
         child.kill();
         child.waitForFinished();
@@ -49,6 +64,81 @@ void runCurrentTestInChild(const QProcessEnvironment &environment, const QString
     // A child that ran nothing (a filter that matched no test) is a failure too.
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << role.toStdString() << "\n"
                                                         << output.toStdString();
+}
+
+struct ChildTestProcess::Process {
+    QProcess child;
+    QByteArray output;
+
+    void read() { output += child.readAll(); }
+};
+
+ChildTestProcess::ChildTestProcess(const QProcessEnvironment &environment, const QString &role)
+    : m_process(new Process)
+{
+    startCurrentTest(m_process->child, environment, role);
+    m_process->child.waitForStarted();
+}
+
+ChildTestProcess::~ChildTestProcess()
+{
+    if (m_process->child.state() != QProcess::NotRunning) {
+        m_process->child.kill();
+        m_process->child.waitForFinished();
+    }
+    delete m_process;
+}
+
+bool ChildTestProcess::waitForLine(const QByteArray &line)
+{
+    const QByteArray told = "\n" + line + "\n";
+    const QDeadlineTimer deadline(waitLimitMs);
+    for (;;) {
+        m_process->read();
+        if (("\n" + m_process->output).contains(told))
+            return true;
+        if (deadline.hasExpired() || m_process->child.state() == QProcess::NotRunning)
+            return false;
+        m_process->child.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)));
+    }
+}
+
+void ChildTestProcess::sendSignal(int signal)
+{
+    ::kill(pid_t(m_process->child.processId()), signal);
+}
+
+bool ChildTestProcess::waitForEnd(int milliseconds)
+{
+    const bool ended = m_process->child.state() == QProcess::NotRunning ||
+                       m_process->child.waitForFinished(milliseconds);
+    m_process->read();
+    return ended;
+}
+
+bool ChildTestProcess::isRunning() const
+{
+    return m_process->child.state() != QProcess::NotRunning;
+}
+
+int ChildTestProcess::exitCode() const
+{
+    const QProcess &child = m_process->child;
+    return child.state() == QProcess::NotRunning && child.exitStatus() == QProcess::NormalExit
+               ? child.exitCode()
+               : -1;
+}
+
+QByteArray ChildTestProcess::output()
+{
+    m_process->read();
+    return m_process->output;
+}
+
+void tellParent(const QByteArray &line)
+{
+    std::fputs((line + '\n').constData(), stdout);
+    std::fflush(stdout);
 }
 
 struct WindowManagerDisplay::Processes {

@@ -12,6 +12,35 @@ void runCurrentTestInChild(const QProcessEnvironment &environment, const QString
 // The role this process was started for by runCurrentTestInChild, empty in the parent.
 QString childTestRole();
 
+// The current test run again in a process of its own that the test drives, for what a process
+// does at its end (its signals, how it exits): the parent reads the lines the child tells it and
+// sends it signals. A child still running when this goes is killed.
+class ChildTestProcess {
+public:
+    ChildTestProcess(const QProcessEnvironment &environment, const QString &role);
+    ~ChildTestProcess();
+    ChildTestProcess(const ChildTestProcess &) = delete;
+    ChildTestProcess &operator=(const ChildTestProcess &) = delete;
+
+    // Waits (up to the wait limit) until the child told this line; false when it ended first.
+    bool waitForLine(const QByteArray &line);
+    void sendSignal(int signal);
+    // Waits up to the given time for the child's end.
+    bool waitForEnd(int milliseconds);
+    bool isRunning() const;
+    // The exit status of a child that ended by itself, -1 otherwise.
+    int exitCode() const;
+    // Everything the child printed so far.
+    QByteArray output();
+
+private:
+    struct Process;
+    Process *m_process;
+};
+
+// In a child of ChildTestProcess: tells the parent a line.
+void tellParent(const QByteArray &line);
+
 // An X server of its own (Xvfb) with a real window manager (openbox) on it, for the tests in
 // which focus, popups and window placement matter.
 class WindowManagerDisplay {

@@ -276,7 +276,7 @@ bool KeyringSession::waitForCall(const QString &method)
     return m_seen.contains(member);
 }
 
-bool KeyringSession::hasSeenCall(const QString &method)
+bool KeyringSession::seeEveryCallMade()
 {
     // A signal of our own sent now reaches the monitor after every message the bus took before
     // it: once it is seen, so is every call already made.
@@ -293,7 +293,6 @@ bool KeyringSession::hasSeenCall(const QString &method)
                   QString::fromUtf8(send.readAllStandardError());
         return false;
     }
-    const QByteArray member = "member=" + method.toUtf8();
     const QByteArray markerMember = "member=" + marker;
     const QDeadlineTimer deadline(startMilliseconds);
     while (!m_seen.contains(markerMember) && !deadline.hasExpired() &&
@@ -305,7 +304,19 @@ bool KeyringSession::hasSeenCall(const QString &method)
         m_error = QStringLiteral("dbus-monitor never saw the marker");
         return false;
     }
-    return m_seen.contains(member);
+    return true;
+}
+
+bool KeyringSession::hasSeenCall(const QString &method)
+{
+    return seeEveryCallMade() && m_seen.contains("member=" + method.toUtf8());
+}
+
+int KeyringSession::callCount(const QString &method)
+{
+    if (!seeEveryCallMade())
+        return -1;
+    return int(m_seen.count("member=" + method.toUtf8() + '\n'));
 }
 
 std::optional<QByteArray> KeyringSession::dbusSend(const QStringList &arguments)

@@ -68,8 +68,14 @@ public:
     // Whether a call of that method made before this one (by work that has ended) has reached
     // the bus since watchCalls(): false at once when none did, without waiting for one to come.
     [[nodiscard]] bool hasSeenCall(const QString &method);
+    // The calls of that method seen since watchCalls(), every call made before this one
+    // included; -1 when the bus cannot be followed to this point (the reason in error()).
+    [[nodiscard]] int callCount(const QString &method);
 
 private:
+    // Follows the bus until every call made before this one is seen; false, with the reason in
+    // error(), when it cannot.
+    bool seeEveryCallMade();
     bool startBus();
     bool waitForSecretService();
     // A method call on this bus: its printed reply, or absent with the reason in error().

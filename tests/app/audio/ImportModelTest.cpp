@@ -1,5 +1,7 @@
 #include "app/audio/ImportModel.h"
 #include "core/foundation/DescribedError.h"
+#include "core/foundation/PosixFileSystem.h"
+#include "core/foundation/VaultJSONReader.h"
 
 #include "hashing/Sha256ChecksumProvider.h"
 #include "platform/audio/FfmpegAudioAnalyzer.h"
@@ -185,6 +187,42 @@ TEST_F(ImportModelTest, aStoppedRunKeepsWhatItImportedAndLeavesTheRestReady)
     EXPECT_EQ(contents.memos[0].metadata.id, *items[0].memo);
     EXPECT_TRUE(test::probeAudio(contents.memos[0].audioURL).ok);
     EXPECT_TRUE(QDir(m_layout.pendingDirectory()).entryList(QDir::Files).isEmpty());
+}
+
+// While a run imports, its trace tells how many of its files are not in yet, the one under way
+// included; it goes once the run ends, stopped or not, so a later launch has nothing to tell.
+TEST_F(ImportModelTest, ARunsTraceCountsTheFilesNotInYetUntilItEnds)
+{
+    const QString traces = m_dir.filePath(QStringLiteral("ImportRuns"));
+    auto transcoder = std::make_shared<HeldTranscoder>();
+    ImportModel::Services withTraces = services(transcoder);
+    withTraces.runTraces = traces;
+    m_model = std::make_unique<ImportModel>(withTraces);
+    addAndWait({tone(QStringLiteral("un.wav"), 1.0), tone(QStringLiteral("deux.wav"), 1.0),
+                tone(QStringLiteral("trois.wav"), 1.0)});
+    const auto remaining = [&]() -> std::optional<qint64> {
+        const QStringList names = QDir(traces).entryList(QDir::Files);
+        if (names.size() != 1)
+            return std::nullopt;
+        return VaultJSONReader::parse(test::readFile(traces + QLatin1Char('/') + names.first()))
+            .integer(QStringLiteral("remaining"));
+    };
+
+    m_model->importSelected();
+    ASSERT_TRUE(transcoder->waitUntilStarted());
+    EXPECT_EQ(remaining(), 3);
+    EXPECT_EQ(ImportRunRecord::takeInterrupted(traces, *PosixFileSystem::shared()), 0)
+        << "a run under way is no killed run";
+    transcoder->letOneGo();
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return m_model->items()[1].status == ImportModel::Status::importing; }));
+    EXPECT_EQ(remaining(), 2);
+    m_model->stop();
+    QSignalSpy done(m_model.get(), &ImportModel::didImportChanged);
+    transcoder->letOneGo();
+    ASSERT_TRUE(done.wait(brivalen::test::waitLimitMs));
+    EXPECT_EQ(m_model->importedCount(), 2);
+    EXPECT_TRUE(QDir(traces).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "app/kit/FormattedDuration.h"
 #include "tests/app/shell/RecordingFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -151,19 +153,30 @@ TEST_F(RecordSheetTest, aCaptureThatCannotStartIsExplainedAndNothingIsCreated)
         bool refuse;
         std::optional<qint64> freeBytes;
         QString message;
+        bool pendingBlocked = false;
     };
     const Row rows[] = {
         {"no input", true, std::nullopt, QStringLiteral("Aucune entrée audio n'est disponible.")},
         {"no room", false, 60LL * 96000,
          QStringLiteral("Espace insuffisant : environ 1 minute d'enregistrement disponible.")},
+        // A file where the captures' folder goes: the folder is named with the system's reason.
+        {"no captures folder", false, std::nullopt,
+         QStringLiteral("Impossible de créer le dossier « .pending » : un fichier de ce nom "
+                        "existe déjà"),
+         true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         m_rig.microphone->refuse = row.refuse;
         m_rig.freeBytes = row.freeBytes;
+        if (row.pendingBlocked) {
+            ASSERT_TRUE(QDir(m_rig.layout.pendingDirectory()).removeRecursively());
+            test::writeFile(m_rig.layout.pendingDirectory(), "pas un dossier");
+        }
         RecordSheet *sheet = open(AudioProfile::voice);
         EXPECT_EQ(m_rig.recorder.state(), RecorderState::idle);
-        EXPECT_EQ(sheet->startupError(), row.message);
+        EXPECT_EQ(sheet->startupError(), row.message)
+            << sheet->startupError().value_or(QString()).toStdString();
         EXPECT_TRUE(showsError(sheet));
         EXPECT_EQ(find<QLabel>(sheet, "recordSheet.errorTitle")->text(),
                   QStringLiteral("Enregistrement impossible"));

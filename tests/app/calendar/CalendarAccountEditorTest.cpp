@@ -9,6 +9,7 @@
 #include "tests/app/calendar/CalendarControllerFixture.h"
 #include "tests/support/TestWait.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace brivalen {
@@ -157,6 +159,30 @@ TEST_F(CalendarAccountEditorTest, ANewAccountIsCheckedTickedAndSavedWithoutItsPa
     const QByteArray stored = file.readAll();
     EXPECT_FALSE(stored.contains("secret"));
     EXPECT_FALSE(stored.contains("app-password"));
+}
+
+// Checked from the keyboard, the new account is saved by the next Return: the check hands the
+// default to the step it made possible, never to "Annuler".
+TEST_F(CalendarAccountEditorTest, ReturnAfterTheCheckSavesTheCheckedAccount)
+{
+    CalendarAccountEditor editor(*m_controller, std::nullopt);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    fill(editor, "https://cal.example/", "app-password");
+    auto *check = find<QPushButton>(editor, "calendars.editor.check");
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !editor.isChecking(); }));
+    ASSERT_FALSE(editor.failure().has_value());
+    auto *save = find<QPushButton>(editor, "calendars.editor.save");
+    ASSERT_TRUE(save->isEnabled());
+    EXPECT_TRUE(save->isDefault());
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible());
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return m_controller->accounts().size() == 1; }));
 }
 
 // The check of an existing account reads its stored password off the main thread: while the

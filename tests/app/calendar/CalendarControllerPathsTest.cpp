@@ -78,7 +78,8 @@ TEST_F(CalendarControllerPathsTest, AnAccountRemovedDuringItsRefreshStaysRemoved
     home.loginName = QStringLiteral("anne");
     home.discovered = {collection("/cal/home/")};
     home.readPaths = {QStringLiteral("/cal/home/")};
-    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(home, QStringLiteral("mot-de-passe"))));
+    EXPECT_TRUE(brivalen::test::waitForFuture(
+        m_controller->addAccount(home, QStringLiteral("mot-de-passe"))));
     m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
     m_controller->setVisibleMonth(m_clock->current);
     wait(m_controller->refresh());
@@ -197,7 +198,7 @@ TEST_F(CalendarControllerPathsTest, TheQueueOnDiskFollowsEveryWriteAndEveryAnswe
 
 // A deletion carries the ETag it was based on; the server's answer decides: gone already is
 // gone, a change by another client is a conflict with the server's copy, a refusal waits for
-// the user with the server's reason.
+// the user with the server's reason and copy.
 TEST_F(CalendarControllerPathsTest, ADeletionIsSettledByTheServersAnswer)
 {
     struct Case {
@@ -211,7 +212,7 @@ TEST_F(CalendarControllerPathsTest, ADeletionIsSettledByTheServersAnswer)
         {204, true, std::nullopt, false, {}},
         {404, true, std::nullopt, false, {}},
         {412, false, CalendarPendingWrite::Conflict::serverChanged, true, {}},
-        {403, false, CalendarPendingWrite::Conflict::serverChanged, false, "statut 403"},
+        {403, false, CalendarPendingWrite::Conflict::serverChanged, true, "statut 403"},
     };
     const CalendarAccount account = addAccount({collection("/cal/work/")});
     m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
@@ -337,7 +338,8 @@ TEST_F(CalendarControllerPathsTest, FailuresOfOneAccountLeaveTheOthersRead)
         for (const QString &path : paths)
             account.discovered.append(collection(path));
         account.readPaths = paths;
-        EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, QStringLiteral("mot-de-passe"))));
+        EXPECT_TRUE(brivalen::test::waitForFuture(
+            m_controller->addAccount(account, QStringLiteral("mot-de-passe"))));
         if (!withPassword)
             m_keychain->removeItem(CalendarCredentialStore::defaultService(),
                                    account.id.toString(QUuid::WithoutBraces).toLower());

@@ -1,10 +1,13 @@
 #include "tests/app/calendar/CalendarRadicaleFixture.h"
 
+#include "app/services/AppLanguageState.h"
 #include "core/caldav/CalDAVRequests.h"
 #include "tests/support/TestDates.h"
 #include "tests/support/TestWait.h"
 
+#include <QFile>
 #include <QMutex>
+#include <QScopeGuard>
 
 namespace brivalen {
 namespace {
@@ -97,7 +100,8 @@ TEST_F(CalendarControllerRadicaleTest, WritesReachTheServerAndConflictsAreSettle
     account.readPaths = {mine, readonly};
     account.eventWritePath = mine;
     account.taskWritePath = mine;
-    EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, s_server->password())));
+    EXPECT_TRUE(
+        brivalen::test::waitForFuture(m_controller->addAccount(account, s_server->password())));
     m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
     m_controller->setVisibleMonth(m_clock->current);
     wait(m_controller->refresh());
@@ -310,6 +314,164 @@ TEST_F(CalendarControllerRadicaleTest, EveryPreconditionTurnsAnotherClientsChang
             curl("DELETE", object);
         wait(m_controller->refresh());
         EXPECT_TRUE(m_controller->occurrences().isEmpty());
+    }
+}
+
+// The server refuses a move, a creation and a deletion (403: the calendar may only be read, which
+// the account does not know). Keeping the server's version leaves the application holding what
+// the server holds, across the refresh that follows, and a later edit sends only that edit.
+TEST_F(CalendarControllerRadicaleTest, KeepingTheServersVersionAfterARefusalHoldsWhatTheServerHolds)
+{
+    // Laid down in the server's storage: the user may not write there.
+    const QString readonly = "/" + s_server->user() + "/readonly/";
+    const QString name = "refus-" + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    const QString path = readonly + name + ".ics";
+    const QString file = s_server->storage() + "/collection-root" + path;
+    const QByteArray theirs = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre client//FR\r\n"
+                              "BEGIN:VEVENT\r\nUID:" +
+                              name.toUtf8() +
+                              "\r\nDTSTAMP:20260301T000000Z\r\nSUMMARY:Atelier\r\n"
+                              "DTSTART:20260311T100000Z\r\nDTEND:20260311T110000Z\r\n"
+                              "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    {
+        QFile stored(file);
+        ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+        stored.write(theirs);
+    }
+    const auto removeStored = qScopeGuard([&] { QFile::remove(file); });
+
+    // The calendar as the server describes it, sync token included, but taken for writable.
+    CalendarAccount account;
+    account.id = QUuid::createUuid();
+    account.label = "Radicale";
+    account.server = s_server->baseURL();
+    account.loginName = s_server->user();
+    for (CalDAVCollection collection : check(s_server->password()))
+        if (collection.path == readonly) {
+            ASSERT_TRUE(collection.syncToken);
+            collection.isWritable = true;
+            account.discovered.append(collection);
+        }
+    ASSERT_EQ(account.discovered.size(), 1);
+    account.readPaths = {readonly};
+    account.eventWritePath = readonly;
+    account.taskWritePath = readonly;
+    ASSERT_TRUE(test::waitForFuture(m_controller->addAccount(account, s_server->password())));
+    m_controller->setCalendar(GregorianCalendar(QTimeZone::utc()));
+    m_controller->setVisibleMonth(test::utc(2026, 3, 11));
+    wait(m_controller->refresh());
+    ASSERT_FALSE(m_controller->errorMessage());
+    const QByteArray onServer = curl("GET", path).second;
+    ASSERT_TRUE(onServer.contains("SUMMARY:Atelier")) << onServer.toStdString();
+
+    // What the application holds at a path: the cached bytes, shown as occurrences.
+    auto cached = [&](const QString &at) { return m_controller->cachedObject(at, account.id); };
+    auto titled = [&](const QString &summary) {
+        std::optional<CalendarOccurrence> found;
+        for (const CalendarOccurrence &occurrence : m_controller->occurrences())
+            if (occurrence.object.summary() == summary)
+                found = occurrence;
+        return found;
+    };
+    // The refused write waits for the user; the server's version is kept.
+    auto refusedThenKeepServer = [&](const QString &at) -> std::optional<CalendarPendingWrite> {
+        settle();
+        EXPECT_EQ(m_controller->conflicts().size(), 1);
+        if (m_controller->conflicts().size() != 1)
+            return std::nullopt;
+        const CalendarPendingWrite refused = m_controller->conflicts().first();
+        EXPECT_EQ(refused.objectPath, at);
+        EXPECT_TRUE(refused.failure.value_or("").contains("403"));
+        m_controller->keepServer(refused);
+        EXPECT_TRUE(m_controller->outbox().writes.isEmpty());
+        return refused;
+    };
+    // What the application shows and holds is the server's event, after a refresh too; a title
+    // edit then sends the server's event with that title, and nothing else changed.
+    auto holdsTheServersEvent = [&] {
+        ASSERT_TRUE(test::waitFor([&] { return cached(path).has_value(); }));
+        settle();
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(cached(path));
+            EXPECT_EQ(cached(path)->icalendar, onServer);
+            EXPECT_TRUE(cached(path)->etag);
+            ASSERT_TRUE(titled("Atelier"));
+            EXPECT_EQ(titled("Atelier")->start, test::utc(2026, 3, 11, 10));
+            wait(m_controller->refresh());
+        }
+        CalendarObject::Draft draft = CalendarObject::Draft::fromObject(titled("Atelier")->object);
+        draft.summary = "Atelier revu";
+        m_controller->update(*titled("Atelier"), draft);
+        const std::optional<CalendarPendingWrite> edit = refusedThenKeepServer(path);
+        ASSERT_TRUE(edit && edit->icalendar);
+        QByteArray sent = *edit->icalendar;
+        EXPECT_TRUE(sent.contains("DTSTART:20260311T100000Z\r\n")) << sent.toStdString();
+        EXPECT_TRUE(sent.contains("SUMMARY:Atelier revu\r\n")) << sent.toStdString();
+        settle();
+        EXPECT_EQ(cached(path)->icalendar, onServer);
+    };
+
+    {
+        SCOPED_TRACE("move");
+        const CalendarOccurrence before = *titled("Atelier");
+        m_controller->reschedule(before, {test::utc(2026, 3, 11, 14), test::utc(2026, 3, 11, 15)});
+        const auto refused = refusedThenKeepServer(path);
+        ASSERT_TRUE(refused);
+        EXPECT_TRUE(refused->serverCopy.value_or("").contains("SUMMARY:Atelier"));
+        holdsTheServersEvent();
+    }
+    {
+        SCOPED_TRACE("creation");
+        const QString created = m_controller->create(
+            eventDraft("Nouveau", test::utc(2026, 3, 12, 9), test::utc(2026, 3, 12, 10)),
+            CalendarObject::Kind::event, account.id);
+        ASSERT_TRUE(refusedThenKeepServer(created));
+        ASSERT_TRUE(test::waitFor([&] { return !cached(created).has_value(); }));
+        settle();
+        wait(m_controller->refresh());
+        EXPECT_FALSE(cached(created));
+        EXPECT_FALSE(titled("Nouveau"));
+        EXPECT_EQ(curl("GET", created).first, 404);
+    }
+    {
+        SCOPED_TRACE("deletion");
+        m_controller->deleteOccurrence(*titled("Atelier"));
+        EXPECT_FALSE(titled("Atelier"));
+        ASSERT_TRUE(refusedThenKeepServer(path));
+        holdsTheServersEvent();
+    }
+    EXPECT_EQ(curl("GET", path).second, onServer);
+}
+
+// A password the server refuses on every calendar is said once, in words of the application's
+// language, in the banner and on the account.
+TEST_F(CalendarControllerRadicaleTest, ARefusedPasswordIsSaidOnceInWords)
+{
+    CalendarAccount account;
+    account.id = QUuid::createUuid();
+    account.label = "Radicale";
+    account.server = s_server->baseURL();
+    account.loginName = s_server->user();
+    for (const QString &path :
+         {makeCalendar("perso", {"VEVENT"}), makeCalendar("travail", {"VEVENT"})}) {
+        account.discovered.append(CalendarControllerFixture::collection(path));
+        account.readPaths.append(path);
+    }
+    ASSERT_TRUE(test::waitForFuture(m_controller->addAccount(account, "pas le bon")));
+    const auto restoreLanguage =
+        qScopeGuard([] { AppLanguageState::shared().setLanguage(QString()); });
+    const QString refused[] = {
+        "Mot de passe refusé. Créez un mot de passe d'application et saisissez-le à nouveau.",
+        "Password refused. Create an app password and enter it again."};
+    for (const QString language : {"fr", "en"}) {
+        SCOPED_TRACE(language.toStdString());
+        AppLanguageState::shared().setLanguage(language);
+        const QString &text = refused[language == u"fr" ? 0 : 1];
+        wait(m_controller->refresh());
+        EXPECT_EQ(m_controller->errorMessage(),
+                  (language == u"fr" ? "Radicale : " : "Radicale: ") + text);
+        EXPECT_EQ(m_controller->accounts().first().lastFailure, text);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/app/calendar/CalendarControllerFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace brivalen {
 namespace {
@@ -68,6 +70,23 @@ TEST_F(CalendarObjectEditorTest, NewEventStartsAfterTheNextFullHourOnTheProposed
     CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, std::nullopt,
                                 local(12, 0));
     EXPECT_EQ(find<QComboBox>(editor, "calendar.editor.target")->currentIndex(), 1);
+}
+
+// The sheet opens with the keyboard in its title: the first words typed are the title.
+TEST_F(CalendarObjectEditorTest, WhatIsTypedFirstIsTheTitle)
+{
+    for (const auto kind : {CalendarObject::Kind::task, CalendarObject::Kind::event}) {
+        SCOPED_TRACE(kind == CalendarObject::Kind::task ? "task" : "event");
+        CalendarObjectEditor editor(*m_controller, kind, std::nullopt, local(12, 0));
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClicks(focused, QStringLiteral("Acheter du pain"));
+        EXPECT_EQ(find<QLineEdit>(editor, "calendar.editor.summary")->text(),
+                  QStringLiteral("Acheter du pain"));
+    }
 }
 
 TEST_F(CalendarObjectEditorTest, MovingTheStartKeepsTheLengthAndAnEndBeforeTheStartIsNeverSaved)
@@ -342,6 +361,70 @@ TEST_F(CalendarObjectEditorTest, AnEditedTaskShowsItsValuesAndKeepsWhatIsNotChan
     EXPECT_EQ(saved->object.status(), JournalKnowledgeStatus::done);
     EXPECT_EQ(saved->object.categories(), QStringList({"travail", "client"}));
     EXPECT_EQ(saved->object.details(), "page 3");
+}
+
+// Another client's event whose category holds a comma: a title-only edit writes its other values
+// back exactly as they were read, while a changed categories field is split at its commas.
+TEST_F(CalendarObjectEditorTest, ATitleOnlyEditKeepsAnotherClientsValuesAsRead)
+{
+    const QByteArray theirs =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre client//FR\r\nBEGIN:VEVENT\r\n"
+        "UID:atelier-autre\r\nDTSTAMP:20260301T000000Z\r\nSUMMARY:Atelier\r\n"
+        "LOCATION:Salle 2\\nBâtiment B\r\nCATEGORIES:Réunion\\, importante,Projet\r\n"
+        "DTSTART:20260311T100000Z\r\nDTEND:20260311T110000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    m_server->change("/cal/work/atelier.ics", theirs);
+    m_controller->setVisibleMonth(local(11, 12));
+    wait(m_controller->refresh());
+    const auto atelier = [&](const QString &summary) {
+        for (const CalendarOccurrence &event : m_controller->occurrences())
+            if (event.object.summary() == summary)
+                return std::optional<CalendarOccurrence>(event);
+        return std::optional<CalendarOccurrence>();
+    };
+    ASSERT_TRUE(atelier("Atelier"));
+    ASSERT_EQ(atelier("Atelier")->object.categories(),
+              QStringList({"Réunion, importante", "Projet"}));
+
+    struct Case {
+        const char *name;
+        const char *summary;
+        std::optional<QString> categories; // typed into the field; none: left alone
+        QStringList written;
+        QByteArray onServer;
+    };
+    const Case cases[] = {
+        {"title only",
+         "Atelier revu",
+         std::nullopt,
+         {"Réunion, importante", "Projet"},
+         "CATEGORIES:Réunion\\, importante,Projet\r\n"},
+        {"categories typed",
+         "Atelier final",
+         QString("Réunion, Projet"),
+         {"Réunion", "Projet"},
+         "CATEGORIES:Réunion,Projet\r\n"},
+    };
+    QString current = "Atelier";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CalendarObjectEditor editor(*m_controller, CalendarObject::Kind::event, atelier(current),
+                                    local(11, 12));
+        editor.show();
+        find<QLineEdit>(editor, "calendar.editor.summary")->setText(c.summary);
+        if (c.categories)
+            find<QLineEdit>(editor, "calendar.editor.categories")->setText(*c.categories);
+        find<QPushButton>(editor, "calendar.editor.save")->click();
+        ASSERT_EQ(editor.failure(), std::nullopt);
+        current = c.summary;
+        const std::optional<CalendarOccurrence> saved = atelier(current);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->object.categories(), c.written);
+        EXPECT_EQ(saved->object.location(), "Salle 2\nBâtiment B");
+        waitForIdle();
+        const QByteArray stored = m_server->object("/cal/work/atelier.ics");
+        EXPECT_TRUE(stored.contains(c.onServer)) << stored.toStdString();
+        EXPECT_TRUE(stored.contains("LOCATION:Salle 2\\nBâtiment B\r\n")) << stored.toStdString();
+    }
 }
 
 } // namespace

@@ -523,5 +523,21 @@ TEST_F(CalendarOverviewViewTest, ServerTextIsDrawnAsPlainElidedText)
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
+// A refresh under way, which a silent server can hold for a minute, is said on its button.
+TEST_F(CalendarOverviewViewTest, ARefreshUnderWayIsSaidOnItsButton)
+{
+    auto *refresh = view->findChild<QToolButton *>("calendar.overview.refresh");
+    ASSERT_TRUE(refresh);
+    for (const bool refreshing : {true, false}) {
+        SCOPED_TRACE(refreshing);
+        CalendarOverviewView::Status status;
+        status.hasReadableCalendars = true;
+        status.isRefreshing = refreshing;
+        view->setStatus(status);
+        EXPECT_EQ(refresh->text(), refreshing ? "Actualisation…" : "Actualiser");
+        EXPECT_EQ(refresh->isEnabled(), !refreshing);
+    }
+}
+
 } // namespace CalendarOverviewViewTest_cases
 } // namespace brivalen

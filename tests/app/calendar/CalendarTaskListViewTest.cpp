@@ -2,12 +2,16 @@
 
 #include "app/calendar/CalendarSourceFilterButton.h"
 #include "app/calendar/CalendarWorkspaceState.h"
+#include "app/kit/AppDisplay.h"
+#include "app/kit/AppPalette.h"
+#include "app/services/AppSettings.h"
 #include "tests/app/calendar/CalendarFixtures.h"
 #include "tests/app/calendar/CalendarTaskListClicks.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -256,6 +260,36 @@ TEST_F(CalendarTaskListViewTest, LongTitlesTakeTwoLinesAtMost)
     EXPECT_FALSE(rows->grab().isNull());
 }
 
+// "En retard" and the date of a late task are drawn in the application's error colour, in
+// both appearances.
+TEST_F(CalendarTaskListViewTest, LateTasksTakeTheErrorColourInBothAppearances)
+{
+    calendars.tasks = {task("late", {}, at(2024, 3, 4, 9))};
+    for (const char *appearance : {"light", "dark"}) {
+        SCOPED_TRACE(appearance);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::appearance),
+                                       QString::fromLatin1(appearance));
+        list.setCalendars(calendars);
+        QApplication::processEvents();
+        QListView *rows = list.list();
+        ASSERT_EQ(rows->model()->rowCount(), 2);
+        const QColor error = journalColor(JournalColor::danger, AppDisplay::shared().traits());
+        const QImage image = rows->grab().toImage();
+        int errorPixels = 0;
+        int pureRed = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xff000000;
+                errorPixels += pixel == error.rgb();
+                pureRed += pixel == qRgb(255, 0, 0);
+            }
+        }
+        EXPECT_GT(errorPixels, 0);
+        EXPECT_EQ(pureRed, 0);
+    }
+    AppSettings::shared().remove(QLatin1String(AppSettings::appearance));
+}
+
 TEST_F(CalendarTaskListViewTest, HostileServerTextIsPlainAndBounded)
 {
     const QString hostile = "<b>gras</b>\x01\u202e" + QString(4000, u'\u0627');
@@ -293,5 +327,5 @@ TEST_F(CalendarTaskListViewTest, HostileServerTextIsPlainAndBounded)
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().left(40).toStdString();
 }
 
-} // namespace
+} // namespace CalendarTaskListViewTest_cases
 } // namespace brivalen

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace brivalen {
 namespace {
@@ -58,11 +59,13 @@ protected:
              "Le serveur ne répond pas.", "The server does not answer."},
             {"private authority", s_server->baseURL(),
              "Le certificat de " + host +
-                 " n'est pas reconnu. Examinez-le avant de l'accepter : c'est aussi ce que "
-                 "produirait une interception.",
+                 " n'est pas reconnu par cet ordinateur, et Brivalen ne s'y connecte pas : c'est "
+                 "aussi ce que produirait une interception. Si ce serveur est le vôtre, ajoutez "
+                 "son autorité aux certificats du système, puis actualisez.",
              "The certificate of " + host +
-                 " is not recognised. Examine it before accepting it: an interception would "
-                 "produce the same."},
+                 " is not recognised by this computer, and Brivalen does not connect to it: an "
+                 "interception would produce the same. If this server is yours, add its "
+                 "authority to the system's certificates, then refresh."},
         };
     }
 
@@ -86,9 +89,11 @@ TEST_F(CalendarTransportFailuresTest, TheRefreshTellsEachFailureInTheApplication
             account.discovered = {collection};
             account.readPaths = {collection.path};
             account.eventWritePath = collection.path;
-            EXPECT_TRUE(brivalen::test::waitForFuture(m_controller->addAccount(account, s_server->password())));
+            EXPECT_TRUE(brivalen::test::waitForFuture(
+                m_controller->addAccount(account, s_server->password())));
             wait(m_controller->refresh());
-            EXPECT_EQ(m_controller->errorMessage(), "Radicale perso : " + expected);
+            EXPECT_EQ(m_controller->errorMessage(),
+                      (language == u"fr" ? "Radicale perso : " : "Radicale perso: ") + expected);
             ASSERT_EQ(m_controller->accounts().size(), 1);
             EXPECT_EQ(m_controller->accounts().first().lastFailure, expected);
             m_controller->removeAccount(m_controller->accounts().first());
@@ -118,6 +123,50 @@ TEST_F(CalendarTransportFailuresTest,
             EXPECT_TRUE(m_controller->accounts().isEmpty());
         }
     }
+}
+
+// A server that takes the connection and never answers: the refresh asks it once, however many
+// changes wait and calendars are read, and tells it once, in the application's language, when
+// the request's time runs out (made short here); the refresh is seen under way meanwhile.
+TEST_F(CalendarTransportFailuresTest, ASilentServerIsAskedAndToldOncePerRefresh)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    // Held open, never written to.
+    QList<QTcpSocket *> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket *socket = silent.nextPendingConnection())
+            held.append(socket);
+    });
+    CalendarAccount account;
+    account.id = QUuid::createUuid();
+    account.label = QStringLiteral("Radicale perso");
+    account.server = QStringLiteral("https://127.0.0.1:%1/").arg(silent.serverPort());
+    account.loginName = s_server->user();
+    account.discovered = {CalendarControllerFixture::collection("/alice/perso/"),
+                          CalendarControllerFixture::collection("/alice/travail/")};
+    account.readPaths = {"/alice/perso/", "/alice/travail/"};
+    account.eventWritePath = "/alice/perso/";
+    ASSERT_TRUE(test::waitForFuture(m_controller->addAccount(account, s_server->password())));
+    m_controller->setVisibleMonth(m_clock->current);
+    for (const QString summary : {"Un", "Deux"})
+        m_controller->create(eventDraft(summary, m_clock->current.addDays(1),
+                                        m_clock->current.addDays(1).addSecs(60)),
+                             CalendarObject::Kind::event, account.id);
+    ASSERT_TRUE(m_controller->refreshTask());
+    EXPECT_TRUE(m_controller->isRefreshing());
+    wait(*m_controller->refreshTask());
+    EXPECT_EQ(held.size(), 1);
+    EXPECT_EQ(m_controller->errorMessage(), "Radicale perso : Le serveur ne répond pas.");
+    EXPECT_EQ(m_controller->accounts().first().lastFailure, "Le serveur ne répond pas.");
+    EXPECT_EQ(m_controller->pendingCount(), 2);
+
+    AppLanguageState::shared().setLanguage("en");
+    wait(m_controller->refresh());
+    EXPECT_EQ(held.size(), 2);
+    EXPECT_EQ(m_controller->errorMessage(), "Radicale perso: The server does not answer.");
+    EXPECT_EQ(m_controller->accounts().first().lastFailure, "The server does not answer.");
+    qDeleteAll(held);
 }
 
 } // namespace

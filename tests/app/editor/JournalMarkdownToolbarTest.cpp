@@ -8,6 +8,8 @@
 #include "tests/support/TestWait.h"
 
 #include <QAction>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -144,6 +146,32 @@ TEST_F(JournalMarkdownToolbarTest, HelpSheetListsTheSyntax)
     EXPECT_EQ(JournalMarkdownHelp::rows().size(), 14);
     EXPECT_EQ(JournalMarkdownHelp::rows().last().second,
               QStringLiteral("| … | … |\n| --- | --- |\n| … | … |"));
+
+    // The code block's three lines are drawn apart: between the ink of one line and the next lies
+    // at least half a line of paper.
+    QLabel *block = nullptr;
+    for (QLabel *example : help->findChildren<QLabel *>())
+        if (example->text().contains(QStringLiteral("```")))
+            block = example;
+    ASSERT_TRUE(block);
+    const QImage image = block->grab().toImage();
+    const QRgb paper = image.pixel(image.width() - 1, 0);
+    QList<std::pair<int, int>> bands;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < qGray(paper) - 40;
+        if (!ink)
+            continue;
+        if (!bands.isEmpty() && bands.last().second == y - 1)
+            bands.last().second = y;
+        else
+            bands.append({y, y});
+    }
+    ASSERT_EQ(bands.size(), 3);
+    const int halfLine = block->fontMetrics().height() / 2;
+    for (qsizetype i = 1; i < bands.size(); ++i)
+        EXPECT_GE(bands[i].first - bands[i - 1].second, halfLine) << "between lines " << i;
     help->accept();
 }
 

@@ -217,6 +217,34 @@ TEST_F(JournalWritingCanvasTest, ReturnContinuesAListAsOneUndoStep)
     EXPECT_EQ(view()->markdown(), QStringLiteral("pain\n"));
 }
 
+TEST_F(JournalWritingCanvasTest, ReturnOnAnEmptyQuoteLineEndsTheQuoteWithABlankLine)
+{
+    open(QStringLiteral("> Tickets from the venue"), 24);
+    QTest::keyClick(view(), Qt::Key_Return);
+    QTest::keyClick(view(), Qt::Key_Return);
+    QTest::keyClicks(view(), QStringLiteral("Met Camille"));
+    EXPECT_EQ(view()->markdown(), QStringLiteral("> Tickets from the venue\n\nMet Camille"));
+    // What follows is a paragraph of its own, not the quote going on.
+    const auto quote = std::find_if(m_canvas->presentation()->spans.cbegin(),
+                                    m_canvas->presentation()->spans.cend(),
+                                    [](const auto &span) { return span.kind == "block_quote"; });
+    ASSERT_NE(quote, m_canvas->presentation()->spans.cend());
+    EXPECT_LT(quote->range.end(), view()->markdown().indexOf(QStringLiteral("Met")));
+}
+
+TEST_F(JournalWritingCanvasTest, VisualModeShowsALazyQuoteLineAsWritten)
+{
+    const QString text = QStringLiteral("> Tickets from [the venue](https://venue.example/t)\n"
+                                        "Met Camille **there**.");
+    open(text, text.size());
+    QString shown;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == QLatin1Char('\n') || formatAt(at).foreground().color().alpha() != 0)
+            shown.append(text[at]);
+    }
+    EXPECT_EQ(shown, QStringLiteral("Tickets from the venue\nMet Camille there."));
+}
+
 TEST_F(JournalWritingCanvasTest, ClickingATaskBoxTicksItAsOneUndoStep)
 {
     open(QStringLiteral("Courses\n\n- [ ] pain\n- [x] lait\n"), 0);

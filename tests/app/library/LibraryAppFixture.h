@@ -50,11 +50,13 @@ protected:
         AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
         startApp();
     }
-    // Starts the application on the vault and waits for its library to be loaded.
-    void startApp()
+    // Starts the application on the vault (the one under root when given) and waits for its
+    // library to be loaded.
+    void startApp(const QString &root = {})
     {
-        auto fake = fakePlatform(m_root.path() + QStringLiteral("/Brivalen"),
-                                 m_root.path() + QStringLiteral("/tmp"));
+        const QString folder = root.isEmpty() ? m_root.path() : root;
+        auto fake =
+            fakePlatform(folder + QStringLiteral("/Brivalen"), folder + QStringLiteral("/tmp"));
         if (m_platformFileSystem)
             fake.platform.fileSystem = m_platformFileSystem;
         m_phase = fake.phase;

@@ -200,7 +200,9 @@ TEST_F(LibraryNavigationTest, DayPageOpensOrStartsTheEntryOfTheDay)
     EXPECT_EQ(state().composingDate, paris(2025, 3, 2, 6));
     EXPECT_EQ(state().composingDocument->kind, Kind::journal);
     EXPECT_FALSE(state().composerDraftScopeResolved());
-    EXPECT_EQ(state().composerIdentity(), QStringLiteral("nouveau"));
+    // Bound to its day: another day's entry is another composition.
+    EXPECT_EQ(state().composerIdentity(),
+              QStringLiteral("nouveau:") + paris(2025, 3, 2, 6).toString(Qt::ISODateWithMs));
     EXPECT_EQ(state().detailContent(true), DetailContent::newComposition);
 }
 

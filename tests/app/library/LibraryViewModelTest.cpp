@@ -538,5 +538,35 @@ TEST_F(LibraryViewModelTest, ATagChangeReadsAndWritesTheMemosOnThePool)
     EXPECT_FALSE(window().state().changingOrganization);
 }
 
+// A memo tag renamed from "Tags et collections" is stamped after the tags' last sync as well as
+// after their last edit, so that the next run counts the rename as an edit.
+TEST_F(LibraryViewModelTest, ARenamedMemoTagIsStampedAfterItsLastSync)
+{
+    const Memo trip = addMemo(utc(2025, 3, 1, 9), 1, QStringLiteral("Gare"),
+                              {QStringLiteral("Voyage"), QStringLiteral("Famille")});
+    startLoaded();
+    LibraryModel *library = window().model();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return library->memos().size() == 1; }));
+    // Another device's clock runs ahead: the tags were last synced after this one's now.
+    const QDateTime synced = m_clock->now().addSecs(3600);
+    m_sync.synced = FieldTimestamps::uniform(synced);
+    std::optional<std::exception_ptr> result;
+    window().pageActions().changeOrganization(
+        JournalOrganization::Group::tag, QStringLiteral("voyage"), QStringLiteral("Périple"),
+        [&](std::exception_ptr failure) { result = failure; });
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return result.has_value(); }));
+    EXPECT_FALSE(*result);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !library->isWorkingFilesPassRunning(); }));
+    std::optional<MemoMetadata> stored;
+    for (const Memo &memo : m_environment->store().contents().memos) {
+        if (memo.metadata.id == trip.metadata.id)
+            stored = memo.metadata;
+    }
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->tags, (QStringList{QStringLiteral("Périple"), QStringLiteral("Famille")}));
+    EXPECT_EQ(stored->updatedAt.tags, synced.addSecs(1));
+    EXPECT_EQ(stored->updatedAt.title, trip.metadata.updatedAt.title);
+}
+
 } // namespace
 } // namespace brivalen

@@ -434,10 +434,11 @@ TEST_F(LibraryWindowActsTest, TheSidebarFollowsTheMemosTagsAtOnce)
     EXPECT_TRUE(listed(QStringLiteral("voyage")));
 
     // A new tag on the memo, written as the memo screen writes it.
-    MemoMetadata tagged = model().model()->memos().constFirst().metadata;
-    tagged.tags.append(QStringLiteral("velo"));
+    MemoFieldEdits tagged;
+    tagged.addedTags = {QStringLiteral("velo")};
     std::optional<bool> written;
-    model().model()->update(tagged, [&](bool ok) { written = ok; });
+    model().model()->saveFields(tagged, model().model()->memos().constFirst().metadata,
+                                [&](bool ok) { written = ok; });
     EXPECT_TRUE(brivalen::test::waitFor([&] { return listed(QStringLiteral("velo")); }));
     ASSERT_TRUE(brivalen::test::waitFor([&] { return written.has_value(); }));
     EXPECT_TRUE(*written);

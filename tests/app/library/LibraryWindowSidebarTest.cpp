@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -291,10 +292,88 @@ TEST_F(LibraryWindowSidebarTest, TheOpenedEntryIsTheCurrentRow)
         EXPECT_TRUE(brivalen::test::waitFor([&] { return selected() == item; }));
     }
     clickSidebar(SidebarItem::note(entry.file.filename));
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        return model().state().journalPath == QList<JournalEntryFile>{entry.file};
-    }));
+    ASSERT_TRUE(brivalen::test::waitFor(
+        [&] { return model().state().journalPath == QList<JournalEntryFile>{entry.file}; }));
     EXPECT_EQ(selected(), SidebarItem::note(entry.file.filename));
+}
+
+// Clicking a line that stands for nothing to show (the explanation of an empty section, a
+// header) or the space below the rows leaves the highlight on what the timeline shows.
+TEST_F(LibraryWindowSidebarTest, TheHighlightStaysOnWhatIsShownWhenAHintIsClicked)
+{
+    write(JournalDocument::Kind::page, QStringLiteral("Lisbonne"));
+    clickSidebar(SidebarItem::allNotes());
+    QTreeView *tree = sidebar()->tree();
+    const LibrarySidebarModel &rows = sidebar()->sidebarModel();
+    const auto selected = [&] {
+        const QModelIndexList chosen = tree->selectionModel()->selectedRows();
+        return chosen.size() == 1 ? rows.itemAt(chosen.constFirst()) : std::optional<SidebarItem>();
+    };
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return selected() == SidebarItem::allNotes(); }));
+    QModelIndex hint;
+    QModelIndex header;
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < rows.rowCount(parent); ++row) {
+            const QModelIndex index = rows.index(row, 0, parent);
+            if (!hint.isValid() && index.data(LibrarySidebarModel::HintRole).toBool())
+                hint = index;
+            if (!header.isValid() && index.data(LibrarySidebarModel::HeaderRole).toBool())
+                header = index;
+            walk(index);
+        }
+    };
+    walk({});
+    ASSERT_TRUE(hint.isValid());
+    ASSERT_TRUE(header.isValid());
+    for (const QModelIndex &index : {hint, header}) {
+        SCOPED_TRACE(index.data().toString().toStdString());
+        tree->scrollTo(index);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model().state().currentSidebarItem(), SidebarItem::allNotes());
+        EXPECT_EQ(selected(), SidebarItem::allNotes());
+    }
+}
+
+// The calendar symbol of the selected recent entry is drawn in the selection's text colour, not
+// in the tint that the selection's own colour hides.
+TEST_F(LibraryWindowSidebarTest, TheSymbolOfASelectedRecentEntryStaysVisible)
+{
+    const JournalSummary entry = write(JournalDocument::Kind::journal, QStringLiteral("Marché"));
+    QTreeView *tree = sidebar()->tree();
+    const QModelIndex row =
+        sidebar()->sidebarModel().indexOf(SidebarItem::note(entry.file.filename));
+    ASSERT_TRUE(row.isValid());
+    ASSERT_TRUE(row.data(LibrarySidebarModel::RecentRole).isValid());
+    tree->scrollTo(row);
+    // The columns where the symbol lies: where the unselected row first differs from its ground.
+    const auto firstDrawnColumn = [](const QImage &image) {
+        const QRgb ground = image.pixel(image.width() - 2, image.height() / 2);
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != ground)
+                    return x;
+        return -1;
+    };
+    tree->selectionModel()->clearSelection();
+    const QImage unselected = tree->viewport()->grab(tree->visualRect(row)).toImage();
+    const int symbolLeft = firstDrawnColumn(unselected);
+    ASSERT_GE(symbolLeft, 0);
+
+    model().openPage(entry.file);
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return tree->selectionModel()->isSelected(
+            sidebar()->sidebarModel().indexOf(SidebarItem::note(entry.file.filename)));
+    }));
+    const QModelIndex chosen =
+        sidebar()->sidebarModel().indexOf(SidebarItem::note(entry.file.filename));
+    const QImage selected = tree->viewport()->grab(tree->visualRect(chosen)).toImage();
+    const QRgb ground = selected.pixel(selected.width() - 2, selected.height() / 2);
+    int drawn = 0;
+    for (int x = symbolLeft; x < std::min(symbolLeft + 10, selected.width()); ++x)
+        for (int y = 0; y < selected.height(); ++y)
+            drawn += selected.pixel(x, y) != ground;
+    EXPECT_GT(drawn, 10);
 }
 
 // As in a file manager's sidebar, the arrow keys show each section they reach: the agenda, the
@@ -319,9 +398,9 @@ TEST_F(LibraryWindowSidebarTest, TheArrowKeysShowTheSectionTheyReach)
         Qt::Key key;
         SidebarItem reached;
     } steps[] = {
-        {Qt::Key_Down, SidebarItem::agenda()},     {Qt::Key_Down, SidebarItem::calendar()},
-        {Qt::Key_Down, SidebarItem::reminders()},  {Qt::Key_Up, SidebarItem::calendar()},
-        {Qt::Key_Up, SidebarItem::agenda()},       {Qt::Key_Up, SidebarItem::allNotes()},
+        {Qt::Key_Down, SidebarItem::agenda()},    {Qt::Key_Down, SidebarItem::calendar()},
+        {Qt::Key_Down, SidebarItem::reminders()}, {Qt::Key_Up, SidebarItem::calendar()},
+        {Qt::Key_Up, SidebarItem::agenda()},      {Qt::Key_Up, SidebarItem::allNotes()},
     };
     for (const auto &step : steps) {
         QTest::keyClick(tree, step.key);

@@ -1,3 +1,5 @@
+#include "app/kit/TagChip.h"
+#include "app/kit/TagEditor.h"
 #include "app/library/LibraryColumns.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
@@ -12,12 +14,15 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/app/shell/ShellTestEnvironment.h"
 #include "tests/app/sync/ServerAccount.h"
+#include "tests/app/sync/SyncControllerFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/ApacheNextcloudServer.h"
 #include "tests/support/FakeKeychain.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWait.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -43,10 +48,14 @@ protected:
         AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
     }
 
-    void TearDown() override { m_app.reset(); }
+    void TearDown() override
+    {
+        m_app.reset();
+        m_deviceB.reset();
+    }
 
     // A vault with one memo, paired with the server's account.
-    Memo prepareVault()
+    Memo prepareVault(const QStringList &tags = {})
     {
         auto fake = test::fakePlatform(data(), m_root.filePath("tmp"));
         fake.platform.keychain = m_keychain;
@@ -59,6 +68,7 @@ protected:
         MemoMetadata metadata =
             test::sampleMetadata(QDateTime::currentDateTimeUtc().addDays(-1).addSecs(-3600), 1);
         metadata.title = QStringLiteral("Marché du samedi");
+        metadata.tags = tags;
         metadata.audio.bytes = audio.size();
         metadata.audio.sha256 = Sha256ChecksumProvider().checksumOfData(audio);
         const Memo memo = environment.store().insert(staged, metadata);
@@ -82,6 +92,75 @@ protected:
     }
 
     void switchApache(bool start) { test::switchApache(m_server, start); }
+
+    // A second device on the same account, with a vault and a sync controller of its own, made
+    // before the application starts (it resets the shared settings); its clock is this
+    // computer's.
+    void makeDeviceB()
+    {
+        m_deviceB = std::make_unique<test::SyncControllerFixture>();
+        m_deviceB->clock->set(QDateTime::currentDateTimeUtc());
+        AppSettings::shared().setValue(QLatin1String(AppSettings::onboardingDone), true);
+    }
+
+    // Device B joins the backup the application made, over the real engine.
+    void joinDeviceB()
+    {
+        SyncController::Services services = m_deviceB->services();
+        services.makeEngine = {};
+        services.caBundle = m_server.rootCertificate();
+        m_deviceB->start(services);
+        SyncController &b = *m_deviceB->controller;
+        const NextcloudCredentials credentials{
+            NextcloudEndpoints(QUrl(m_server.baseURL()), m_server.user()), m_server.password()};
+        EXPECT_FALSE(test::SyncControllerFixture::pair(b, credentials, "/Brivalen"));
+        ASSERT_TRUE(m_deviceB->settle());
+        if (b.vaultConflict()) {
+            b.joinRemoteVault(*b.vaultConflict());
+            ASSERT_TRUE(m_deviceB->settle());
+        }
+        ASSERT_EQ(b.phase().kind, SyncPhase::Kind::idle) << b.phase().message.toStdString();
+    }
+
+    // One run of the application's, once the run under way has ended and the server's files
+    // take conditional writes.
+    std::optional<bool> runFailed()
+    {
+        SyncController &sync = *m_app->syncController();
+        if (!test::waitFor([&] { return !sync.isBusy(); }))
+            return std::nullopt;
+        test::waitUntilServerFilesAreStrong(m_server);
+        return nextRunFailed([&] { sync.syncNow(); });
+    }
+
+    void runOnB()
+    {
+        test::waitUntilServerFilesAreStrong(m_server);
+        m_deviceB->controller->sync(SyncJournalEntry::Trigger::manual);
+        ASSERT_TRUE(m_deviceB->settle());
+        ASSERT_EQ(m_deviceB->controller->phase().kind, SyncPhase::Kind::idle)
+            << m_deviceB->controller->phase().message.toStdString();
+    }
+
+    static std::optional<MemoMetadata> storedIn(const AppEnvironment &environment, const Memo &memo)
+    {
+        return environment.store().storedMetadata(
+            environment.layout().metadataURL(memo.metadata.id, memo.metadata.createdAt));
+    }
+
+    // The memo's record as the server holds it.
+    std::optional<MemoMetadata> onServer(const Memo &memo) const
+    {
+        const QString name = QFileInfo(memo.metadataURL).fileName();
+        QDirIterator files(m_server.davFolder() + "/Brivalen/memos", QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (QFileInfo(path).fileName() == name)
+                return MemoMetadataCoder::decode(test::readFile(path));
+        }
+        return std::nullopt;
+    }
 
     // Waits for the end of the next run recorded in the history, the one a call starts or one
     // already on its way; answers whether it failed.
@@ -117,6 +196,7 @@ protected:
     QTemporaryDir m_root;
     std::unique_ptr<BrivalenApp> m_app;
     MainWindow *m_window = nullptr;
+    std::unique_ptr<test::SyncControllerFixture> m_deviceB;
 };
 
 TEST_F(MemoDetailBackupAppTest, TheBackupRowFollowsEveryRunWhileTheDetailIsOpen)
@@ -159,6 +239,78 @@ TEST_F(MemoDetailBackupAppTest, TheBackupRowFollowsEveryRunWhileTheDetailIsOpen)
     EXPECT_EQ(sync.backupStatus(memo), MemoBackupStatus::saved);
     EXPECT_EQ(backup->text().toStdString(), "Sauvegardé et vérifié");
     EXPECT_EQ(detail, view().columns()->detailWidget());
+}
+
+// B adds a tag while the memo's screen is open in the application (device A); A's run adopts it
+// on A's disk, the screen still showing the tags it loaded. There the user removes one tag and
+// adds another: the tag B added survives on A, on the server and on B, with the user's two
+// changes.
+TEST_F(MemoDetailBackupAppTest, TagsEditedOnAStaleScreenKeepTheTagAnotherDeviceAdded)
+{
+    ASSERT_NO_FATAL_FAILURE(makeDeviceB());
+    const QStringList loaded{QStringLiteral("tagB"), QStringLiteral("tagB2"),
+                             QStringLiteral("tagB3"), QStringLiteral("tagB4")};
+    const Memo memo = prepareVault(loaded);
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    SyncController &sync = *m_app->syncController();
+    ASSERT_EQ(runFailed(), false) << sync.phase().message.toStdString();
+    ASSERT_NO_FATAL_FAILURE(joinDeviceB());
+    MemoDetailView *detail = openDetail(memo);
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(test::waitFor([&] { return detail->didLoadFields(); }));
+
+    std::optional<MemoMetadata> onB = storedIn(*m_deviceB->environment, memo);
+    ASSERT_TRUE(onB);
+    ASSERT_EQ(onB->tags, loaded);
+    onB->tags.append(QStringLiteral("tagB5"));
+    onB->updatedAt.tags =
+        FieldTimestamps::nextEditTime(m_deviceB->clock->now(), onB->updatedAt.tags);
+    m_deviceB->environment->store().update(*onB);
+    m_deviceB->controller->noteLocalChange(onB->id);
+    ASSERT_NO_FATAL_FAILURE(runOnB());
+    ASSERT_EQ(runFailed(), false) << sync.phase().message.toStdString();
+    ASSERT_EQ(storedIn(m_app->environment(), memo)->tags, onB->tags) << "A's run adopted B's tag";
+    auto *editor = detail->findChild<TagEditor *>();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->tags(), loaded) << "the screen shows the tags it loaded";
+
+    // What A's edits write may go at once: the server's files are no longer new.
+    test::waitUntilServerFilesAreStrong(m_server);
+    TagChip *removed = nullptr;
+    for (TagChip *chip : detail->findChildren<TagChip *>())
+        if (chip->tag() == QStringLiteral("tagB") && chip->isVisible() && chip->isSelected())
+            removed = chip;
+    ASSERT_TRUE(removed);
+    QTest::mouseClick(removed, Qt::LeftButton);
+    auto *field = detail->findChild<QLineEdit *>(QStringLiteral("memo.tags"));
+    ASSERT_TRUE(field);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("tagA"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(test::waitFor([&] { return !model().model()->isWritingMemos(); }));
+
+    const QStringList expected{QStringLiteral("tagB2"), QStringLiteral("tagB3"),
+                               QStringLiteral("tagB4"), QStringLiteral("tagB5"),
+                               QStringLiteral("tagA")};
+    const std::optional<MemoMetadata> onA = storedIn(m_app->environment(), memo);
+    ASSERT_TRUE(onA);
+    EXPECT_EQ(onA->tags, expected);
+    EXPECT_GT(onA->updatedAt.tags, onB->updatedAt.tags);
+
+    ASSERT_EQ(runFailed(), false) << sync.phase().message.toStdString();
+    const std::optional<MemoMetadata> served = onServer(memo);
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->tags, expected);
+    ASSERT_NO_FATAL_FAILURE(runOnB());
+    onB = storedIn(*m_deviceB->environment, memo);
+    ASSERT_TRUE(onB);
+    EXPECT_EQ(onB->tags, expected);
+    const AppEnvironment &b = *m_deviceB->environment;
+    EXPECT_TRUE(
+        b.store()
+            .conflictCopies(Memo{*onB, QString(), b.layout().metadataURL(onB->id, onB->createdAt)})
+            .isEmpty());
+    EXPECT_TRUE(sync.journalEntries().constFirst().anomalies.isEmpty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/library/LibraryKnowledgeNavigation.h"
 #include "app/library/LibraryTimelineView.h"
 #include "app/library/MemoDetailView.h"
+#include "app/services/CaptureRequests.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
 #include "tests/support/TestFiles.h"
@@ -122,6 +123,34 @@ TEST_F(MemoTranscriptAppTest, AnUnusedTranscriptIsToldAndAskedAboutBeforeTheWind
     m_asked.clear();
     EXPECT_TRUE(m_window->close());
     EXPECT_TRUE(m_asked.isEmpty());
+}
+
+// A recording asked for (the desktop's "Nouvel enregistrement") while the question about the
+// recognised text is open waits for its answer: nothing opens over it, and once the user lets the
+// text go the recording starts.
+TEST_F(MemoTranscriptAppTest, ARecordingRequestWaitsUntilTheQuestionIsAnswered)
+{
+    ASSERT_TRUE(memoWithTranscript(QStringLiteral("hello world")));
+    bool asked = false;
+    bool recordingUnderTheQuestion = false;
+    QTimer::singleShot(0, m_window, [&] {
+        auto *question =
+            m_window->findChild<QMessageBox *>(QStringLiteral("memo.transcript.confirmLeaving"));
+        ASSERT_TRUE(question);
+        asked = true;
+        CaptureRequests::shared().request(RecordingQuality::voice, QDateTime::currentDateTimeUtc());
+        QCoreApplication::processEvents();
+        recordingUnderTheQuestion = model().state().recording.has_value();
+        for (QAbstractButton *candidate : question->buttons()) {
+            if (candidate->text() == QStringLiteral("Perdre la transcription"))
+                candidate->click();
+        }
+    });
+    clickSidebar(SidebarItem::calendar());
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(recordingUnderTheQuestion);
+    EXPECT_TRUE(brivalen::test::waitFor([&] { return model().state().recording.has_value(); }));
+    EXPECT_FALSE(CaptureRequests::shared().pending());
 }
 
 // Agreeing to lose the text lets the window close.

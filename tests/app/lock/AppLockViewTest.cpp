@@ -163,6 +163,37 @@ TEST_F(AppLockViewTest, aShortcutRequestArrivingWhileLockedUsesItsQuality)
     EXPECT_TRUE(m_finished.isEmpty());
 }
 
+// The lock screen's own button names no quality: it records in the one chosen in the settings,
+// and the sheet says so when that is Archive.
+TEST_F(AppLockViewTest, theRecordButtonRecordsInTheStoredQuality)
+{
+    handOverContext();
+    AppLockView *view = activate();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(m_authenticator->pending.size(), 1u);
+    m_authenticator->answer(Outcome::cancelled);
+    for (const auto quality : {RecordingQuality::archive, RecordingQuality::voice}) {
+        SCOPED_TRACE(rawValue(quality).toStdString());
+        AppSettings::shared().setValue(QLatin1String(AppSettings::audioProfile), rawValue(quality));
+        QPushButton *record = recordButton(view);
+        ASSERT_TRUE(record);
+        record->click();
+        ASSERT_TRUE(view->recording());
+        const bool archive = quality == RecordingQuality::archive;
+        EXPECT_EQ(view->recording()->profile,
+                  archive ? AudioProfile::archive : AudioProfile::voice);
+        RecordSheet *sheet = sheetOf(view);
+        ASSERT_TRUE(sheet);
+        auto *label = sheet->findChild<QWidget *>(QStringLiteral("recordSheet.archive"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->isVisibleTo(sheet), archive);
+        sheet->cancelAndClose();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(view->recording());
+    }
+    EXPECT_TRUE(m_finished.isEmpty());
+}
+
 TEST_F(AppLockViewTest, aSecondRequestWhileTheSheetIsUpIsDropped)
 {
     handOverContext();

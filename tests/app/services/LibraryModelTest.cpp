@@ -403,14 +403,14 @@ TEST_F(LibraryModelTest, EditsInTheSameSecondEachGetALaterTime)
     EXPECT_EQ(stored(memo.metadata.id).updatedAt.title, noon.addSecs(2));
 }
 
-TEST_F(LibraryModelTest, UpdateWritesEvenUnlistedMemosAndReportsFailures)
+TEST_F(LibraryModelTest, SavingFieldsWritesEvenUnlistedMemosAndReportsFailures)
 {
     const Memo listed = addMemo(utc(2025, 1, 1), 1, QStringLiteral("Listé"));
     model().reload();
     const Memo unlisted = addMemo(utc(2025, 1, 2), 2, QStringLiteral("Pas listé"));
-    MemoMetadata changed = unlisted.metadata;
-    changed.title = QStringLiteral("Écrit");
-    model().update(changed);
+    MemoFieldEdits edits;
+    edits.title = QStringLiteral("Écrit");
+    model().saveFields(edits, unlisted.metadata);
     EXPECT_EQ(model().memos().size(), 1);
     waitForWrites();
     EXPECT_EQ(model().memos().size(), 1);
@@ -418,10 +418,9 @@ TEST_F(LibraryModelTest, UpdateWritesEvenUnlistedMemosAndReportsFailures)
     EXPECT_EQ(m_sync.notices.size(), 1);
 
     m_fileSystem->failOn(FileOperation::createFile, QStringLiteral("/memos/"), ENOSPC);
-    changed = listed.metadata;
-    changed.title = QStringLiteral("Jamais");
+    edits.title = QStringLiteral("Jamais");
     std::optional<bool> written;
-    model().update(changed, [&](bool ok) { written = ok; });
+    model().saveFields(edits, listed.metadata, [&](bool ok) { written = ok; });
     waitForWrites();
     EXPECT_EQ(written, false);
     ASSERT_TRUE(model().errorMessage());

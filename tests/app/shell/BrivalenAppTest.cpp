@@ -183,6 +183,37 @@ TEST_F(BrivalenAppTest, RecordingShortcutAndLinksAreServed)
     EXPECT_EQ(links.constFirst().scheme(), QStringLiteral("brivalen"));
 }
 
+// A request that names no quality records in the one chosen in the settings; one that names a
+// quality keeps it.
+TEST_F(BrivalenAppTest, RecordingRequestsWithoutAQualityTakeTheStoredOne)
+{
+    BrivalenApp app(platform(m_root.path() + QStringLiteral("/Brivalen")));
+    // Behind the lock the request waits in the mailbox, where its quality can be read.
+    AppSettings::shared().setValue(QLatin1String(AppSettings::appLock), true);
+    ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+    struct Row {
+        const char *stored;
+        const char *argument;
+        RecordingQuality expected;
+    };
+    const Row rows[] = {
+        {"voice", "--record", RecordingQuality::voice},
+        {"archive", "--record", RecordingQuality::archive},
+        {"archive", "--record=voice", RecordingQuality::voice},
+        {"voice", "--record=archive", RecordingQuality::archive},
+        {"archive", "--record=inconnue", RecordingQuality::archive},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.stored) + " " + row.argument);
+        AppSettings::shared().setValue(QLatin1String(AppSettings::audioProfile),
+                                       QLatin1String(row.stored));
+        CaptureRequests::shared().setPending(std::nullopt);
+        app.handleRequest({QStringLiteral("brivalen"), QLatin1String(row.argument)});
+        EXPECT_EQ(CaptureRequests::shared().pending(), row.expected);
+    }
+    CaptureRequests::shared().setPending(std::nullopt);
+}
+
 TEST_F(BrivalenAppTest, ParsesLaunchRequests)
 {
     const LaunchRequest plain =

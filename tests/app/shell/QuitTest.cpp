@@ -1,3 +1,4 @@
+#include "app/audio/ImportView.h"
 #include "app/calendar/CalendarController.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/library/LibraryColumns.h"
@@ -6,8 +7,10 @@
 #include "app/shell/SessionEnd.h"
 #include "core/journal/JournalEntryStore.h"
 #include "core/vault/FileSystemMemoStore.h"
+#include "hashing/Sha256ChecksumProvider.h"
 #include "tests/app/library/LibraryAppFixture.h"
 #include "tests/core/vault/VaultFixtures.h"
+#include "tests/support/AudioTools.h"
 #include "tests/support/ChildTest.h"
 #include "tests/support/LockHeldOnPool.h"
 #include "tests/support/MemoStoreLockHeldOnPool.h"
@@ -17,9 +20,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,6 +67,50 @@ MemoDetailView *openMemoAndType(BrivalenApp &app, LibraryViewModel &model, Memo 
     return detail;
 }
 
+// Audio files imported into the window's library, the import started; false when a step is
+// missing. Hold the memo store's lock first to keep the first file at its insertion.
+bool startImport(LibraryView &library, const QString &folder)
+{
+    QList<QUrl> files;
+    for (const char *name : {"un.wav", "deux.wav"})
+        files.append(QUrl::fromLocalFile(
+            test::makeTone(folder + QLatin1Char('/') + QLatin1String(name), 1.0, 48000, 1)));
+    library.viewModel().enqueueAudioImport(files);
+    ImportView *sheet = nullptr;
+    if (!test::waitFor([&] {
+            sheet = qobject_cast<ImportView *>(library.presentedSheet(LibraryView::Sheet::import));
+            return sheet && sheet->model() && sheet->model()->readyCount() == 2;
+        }))
+        return false;
+    auto *start = sheet->findChild<QPushButton *>(QStringLiteral("import.start"));
+    if (!start || !start->isEnabled())
+        return false;
+    start->click();
+    return sheet->model()->isImporting();
+}
+
+// A new entry composed in the window's detail column with its text typed and not saved.
+JournalComposeView *composeAndType(LibraryView &library, const QString &text)
+{
+    library.viewModel().composeEntry(false);
+    JournalComposeView *composer = nullptr;
+    if (!test::waitFor([&] {
+            composer = qobject_cast<JournalComposeView *>(library.columns()->detailWidget());
+            return composer && composer->model().draftReady();
+        }))
+        return nullptr;
+    composer->model().setText(text);
+    return composer;
+}
+
+bool journalHolds(const JournalEntryStore &store, const QString &text)
+{
+    for (const JournalEntryFile &file : store.contents().files)
+        if (store.load(file).text == text)
+            return true;
+    return false;
+}
+
 QString storedNote(const FileSystemMemoStore &store, const MemoID &id)
 {
     for (const Memo &memo : store.contents().memos)
@@ -74,15 +123,7 @@ class QuitTest : public test::LibraryAppFixture {
 protected:
     JournalComposeView *composeAndType(const QString &text = typedEntry)
     {
-        model().composeEntry(false);
-        JournalComposeView *composer = nullptr;
-        if (!test::waitFor([&] {
-                composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
-                return composer && composer->model().draftReady();
-            }))
-            return nullptr;
-        composer->model().setText(text);
-        return composer;
+        return brivalen::composeAndType(view(), text);
     }
 
     QStringList draftFiles() const
@@ -91,13 +132,7 @@ protected:
             .entryList({QStringLiteral("*.draft")}, QDir::Files);
     }
 
-    bool entrySaved(const QString &text = typedEntry)
-    {
-        for (const JournalEntryFile &file : store().contents().files)
-            if (store().load(file).text == text)
-                return true;
-        return false;
-    }
+    bool entrySaved(const QString &text = typedEntry) { return journalHolds(store(), text); }
 };
 
 // A note edit waiting behind the store's lock when the quit begins is made before the quit ends:
@@ -204,6 +239,92 @@ TEST_F(QuitTest, TheSessionsRequestToSaveWritesTheOpenScreensAndKeepsThemOpen)
     EXPECT_FALSE(m_app->isQuitting());
 }
 
+// Quitting while files are imported writes what the open screens hold at once, before the import
+// has stopped: its current file may take long, and the session may end the process meanwhile.
+TEST_F(QuitTest, TheOpenScreensAreSavedBeforeTheImportsStop)
+{
+    test::MemoStoreLockHeldOnPool held;
+    ASSERT_TRUE(held.isHeld());
+    ASSERT_TRUE(startImport(view(), m_root.path()));
+    QPointer<JournalComposeView> composer = composeAndType();
+    ASSERT_TRUE(composer);
+    QSignalSpy finished(m_app.get(), &BrivalenApp::quitFinished);
+
+    m_app->quitForSession();
+    EXPECT_TRUE(composer->model().saving()) << "the entry waits for the import to stop";
+    ASSERT_TRUE(test::waitFor([&] { return entrySaved() && !composer->model().saving(); }));
+    EXPECT_EQ(finished.count(), 0);
+    held.release();
+    ASSERT_TRUE(test::waitFor([&] { return finished.count() == 1; }));
+}
+
+// A later launch forwarded to the process while it quits shows no window again and starts no
+// capture there.
+TEST_F(QuitTest, ALaunchForwardedDuringTheQuitShowsNoWindowAndStartsNoCapture)
+{
+    m_app->quitForSession();
+    ASSERT_FALSE(m_window->isVisible());
+    m_app->handleRequest({QStringLiteral("brivalen"), QStringLiteral("--record")});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_FALSE(CaptureRequests::shared().pending().has_value());
+    EXPECT_EQ(m_app->mainWindows().size(), 1);
+}
+
+// A recording being finalised when the quit begins is waited for: its memo is in the vault and
+// its capture gone once the quit has finished, so that no later process takes it up again.
+TEST_F(QuitTest, ARecordingBeingFinalisedIsWaitedFor)
+{
+    const PendingRecordingScanner &scanner = m_app->environment().scanner();
+    PendingRecording pending;
+    pending.startedAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+    pending.id = MemoID(pending.startedAt);
+    pending.profile = AudioProfile::voice;
+    pending.captureFile = PendingRecording::captureFileName(pending.id);
+    test::makeTone(scanner.captureURL(pending), 0.4, 48000, 1,
+                   {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
+    scanner.save(pending);
+    test::MemoStoreLockHeldOnPool held;
+    ASSERT_TRUE(held.isHeld());
+    model().model()->finalizeRecording(pending);
+    QSignalSpy finished(m_app.get(), &BrivalenApp::quitFinished);
+
+    m_app->quitForSession();
+    const AppShutdown &shutdown = m_app->environment().shutdown();
+    ASSERT_TRUE(test::waitFor([&] { return !shutdown.isWaitingFor(&m_app->calendars()); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shutdown.isWaitingFor(&m_app->environment()));
+    EXPECT_EQ(finished.count(), 0);
+
+    held.release();
+    ASSERT_TRUE(test::waitFor([&] { return finished.count() == 1; }));
+    const QList<Memo> memos = m_app->environment().store().contents().memos;
+    ASSERT_EQ(memos.size(), 1);
+    EXPECT_EQ(memos.constFirst().metadata.id, pending.id);
+    EXPECT_FALSE(QFileInfo::exists(scanner.captureURL(pending)));
+}
+
+// An entry typed and quit at once: once the quit has finished, the journal's Markdown copy in
+// the vault holds its text too.
+TEST_F(QuitTest, TheEntrysMarkdownCopyIsUpToDateWhenTheQuitEnds)
+{
+    const QString journal = m_app->environment().layout().root() + QStringLiteral("/Journal");
+    const auto copied = [&] {
+        QDirIterator notes(journal, {QStringLiteral("*.md")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (notes.hasNext())
+            if (QString::fromUtf8(test::readFile(notes.next())).contains(typedEntry))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(composeAndType());
+    QSignalSpy finished(m_app.get(), &BrivalenApp::quitFinished);
+    m_app->quitForSession();
+    ASSERT_TRUE(test::waitFor([&] { return finished.count() == 1; }));
+    EXPECT_TRUE(entrySaved());
+    EXPECT_TRUE(copied()) << "no note of " << journal.toStdString() << " holds the entry";
+}
+
 // A signal that ends a session (SIGTERM at a logout, SIGINT, SIGHUP), and the close of the last
 // window (0 here), quit the application process as its menu's command does: the note typed and
 // not yet saved is in the vault, and the process ends by itself.
@@ -256,6 +377,59 @@ INSTANTIATE_TEST_SUITE_P(Endings, QuitBySignalTest, ::testing::Values(SIGTERM, S
                                                 : info.param == SIGINT ? "SIGINT"
                                                 : info.param == SIGHUP ? "SIGHUP"
                                                                        : "LastWindowClosed");
+                         });
+
+// A second SIGTERM or SIGINT while the quit waits for an import that cannot stop yet ends the
+// process at once, with the entry that was open written; a child that has not ended 15 s after
+// the signal has failed.
+class QuitBySecondSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuitBySecondSignalTest, EndsTheProcessOnceTheOpenScreensAreSaved)
+{
+    if (test::childTestRole() == QLatin1String("application")) {
+        test::resetShellState();
+        const QString root = qEnvironmentVariable(rootVariable);
+        auto fake =
+            test::fakePlatform(root + QStringLiteral("/Brivalen"), root + QStringLiteral("/tmp"));
+        TerminationSignals termination;
+        BrivalenApp app(std::move(fake.platform));
+        new SessionEnd(*qApp, termination, app);
+        ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
+        LibraryView &library = *app.mainWindows().constFirst()->libraryView();
+        ASSERT_TRUE(test::waitFor([&] {
+            return library.viewModel().model() && !library.viewModel().model()->isLoading();
+        }));
+        // The import stays at its first file's insertion for as long as this process lives.
+        test::MemoStoreLockHeldOnPool held;
+        ASSERT_TRUE(held.isHeld());
+        ASSERT_TRUE(startImport(library, root));
+        ASSERT_TRUE(brivalen::composeAndType(library, typedEntry));
+        QObject::connect(&app, &BrivalenApp::quitStarted,
+                         [] { test::tellParent("child:quitting"); });
+        test::tellParent("child:ready");
+        QCoreApplication::exec();
+        ADD_FAILURE() << "the quit finished while the import was held";
+        return;
+    }
+    QTemporaryDir root;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(rootVariable), root.path());
+    test::ChildTestProcess child(environment, QStringLiteral("application"));
+    ASSERT_TRUE(child.waitForLine("child:ready")) << child.output().toStdString();
+    child.sendSignal(GetParam());
+    ASSERT_TRUE(child.waitForLine("child:quitting")) << child.output().toStdString();
+    child.sendSignal(GetParam());
+    ASSERT_TRUE(child.waitForEnd(15000)) << "the second signal did not end the process\n"
+                                         << child.output().toStdString();
+    EXPECT_EQ(child.exitCode(), 128 + GetParam()) << child.output().toStdString();
+    EXPECT_TRUE(journalHolds(JournalEntryStore(root.path() + QStringLiteral("/Brivalen/Vault"),
+                                               std::make_shared<Sha256ChecksumProvider>()),
+                             typedEntry));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitBySecondSignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
 
 } // namespace

@@ -405,6 +405,12 @@ TEST_F(PairingViewTest, ManualPairingAgainstTheLocalServer)
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.verify")), Qt::LeftButton);
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !view.isWorking(); }));
     ASSERT_EQ(view.step(), PairingView::Step::folder) << shownError().toStdString();
+    // The step's main action is in sight at the sheet's first size, whatever the form's length.
+    QCoreApplication::processEvents();
+    auto *start = find<QPushButton>(QStringLiteral("pairing.start"));
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(start->visibleRegion().boundingRect(), start->rect());
+    EXPECT_TRUE(view.rect().contains(QRect(start->mapTo(&view, QPoint(0, 0)), start->size())));
     EXPECT_EQ(find<QLabel>(QStringLiteral("pairing.account"))->text(), server.user());
     EXPECT_TRUE(find<QLabel>(QStringLiteral("pairing.version"))
                     ->text()

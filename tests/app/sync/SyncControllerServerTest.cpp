@@ -178,21 +178,7 @@ protected:
         return count;
     }
 
-    // Apache gives a file written within the last second a weak ETag, which no conditional write
-    // matches: a write over what a run just sent waits until the server's files are older.
-    void waitUntilServerFilesAreStrong() const
-    {
-        QDateTime newest;
-        QDirIterator files(server.davFolder(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QDateTime modified = QFileInfo(files.next()).lastModified();
-            if (!newest.isValid() || modified > newest)
-                newest = modified;
-        }
-        EXPECT_TRUE(brivalen::test::waitFor([&] {
-            return !newest.isValid() || newest.msecsTo(QDateTime::currentDateTime()) > 1100;
-        }));
-    }
+    void waitUntilServerFilesAreStrong() const { test::waitUntilServerFilesAreStrong(server); }
 
     template <typename T, typename Call> SyncReply<T> await(Call call)
     {

@@ -134,6 +134,29 @@ TEST_F(EraseEverythingAppTest, NothingDerivedFromTheVaultIsLeftButAFreshEmptyVau
         EXPECT_TRUE(after.contains(QLatin1String(folder))) << folder;
 }
 
+// Return on the last question of the erase cancels it: nothing is erased by one key.
+TEST_F(EraseEverythingAppTest, ReturnOnTheFinalQuestionErasesNothing)
+{
+    QPointer<QDialog> sheet = m_app->openEraseEverything(m_window);
+    ASSERT_TRUE(sheet);
+    auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isCounting(); }));
+    auto *start = sheet->findChild<QPushButton *>(QStringLiteral("erase.start"));
+    ASSERT_TRUE(start && start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QPointer<QMessageBox> question =
+        sheet->findChild<QMessageBox *>(QStringLiteral("erase.confirmation"));
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return question->isVisible(); }));
+    ASSERT_TRUE(question->defaultButton());
+    EXPECT_EQ(question->defaultButton()->objectName(), QStringLiteral("erase.confirmCancel"));
+    QTest::keyClick(question, Qt::Key_Return);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return !question || !question->isVisible(); }));
+    settle();
+    EXPECT_EQ(m_app->environment().erasedGeneration(), 0);
+    EXPECT_TRUE(sheet && sheet->isVisible());
+}
+
 TEST_F(EraseEverythingAppTest, ANewPageAfterTheEraseLandsInNoFolderOfTheOldVault)
 {
     const JournalEntryFile folder =

@@ -1,4 +1,5 @@
 #include "app/compose/JournalComposeSheets.h"
+#include "app/kit/SettingsForm.h"
 #include "app/library/LibraryMenus.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
@@ -15,6 +16,7 @@
 #include "tests/support/TestWait.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +114,19 @@ TEST_F(TransferCompositionTest, TheAboutPageOpensTheEraseSheet)
     auto *erase = view->findChild<QPushButton *>(QStringLiteral("settings.eraseEverything"));
     ASSERT_TRUE(erase);
     EXPECT_EQ(erase->text(), QStringLiteral("Tout supprimer…"));
+    // The erase section's own footer says what goes and that nothing goes unasked.
+    QWidget *section = erase->parentWidget();
+    while (section && !qobject_cast<SettingsSection *>(section))
+        section = section->parentWidget();
+    ASSERT_TRUE(section);
+    auto *footer = static_cast<SettingsSection *>(section)->footer();
+    ASSERT_TRUE(footer);
+    EXPECT_TRUE(footer->isVisible());
+    // (The footer keeps a French space before the semicolon unbreakable.)
+    EXPECT_EQ(footer->text().replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' '),
+              QStringLiteral("Souvenirs, corbeille, clés, et coffre sur Nextcloud. L'écran suivant "
+                             "détaille ce qui disparaît et ce qui reste hors de portée ; rien "
+                             "n'est supprimé sans confirmation."));
     QTest::mouseClick(erase, Qt::LeftButton);
     auto *sheet = settings->findChild<EraseEverythingView *>();
     ASSERT_TRUE(sheet);

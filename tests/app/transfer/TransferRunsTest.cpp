@@ -1,4 +1,7 @@
+#include "app/calendar/CalendarController.h"
+#include "app/compose/JournalComposeView.h"
 #include "app/journal/TrashView.h"
+#include "app/library/LibraryColumns.h"
 #include "app/library/LibraryView.h"
 #include "app/library/LibraryViewModel.h"
 #include "app/services/AppLockController.h"
@@ -43,6 +46,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace brivalen {
@@ -118,29 +122,58 @@ public:
     }
 };
 
-// Holds the first listing of a folder that a background thread makes through the file system,
-// from arm() until the test lets it go.
-class ListingHold : public StepHold {
+// Holds the first call of the file system that a background thread makes and that the armed
+// check matches, from arm() until the test lets it go.
+class FileSystemHold : public StepHold {
 public:
-    explicit ListingHold(FaultInjectingFileSystem &fileSystem)
+    explicit FileSystemHold(FaultInjectingFileSystem &fileSystem)
         : m_fileSystem(fileSystem)
     {
     }
-    ~ListingHold()
+    ~FileSystemHold()
     {
         release();
         m_fileSystem.setObserver({});
     }
-    void arm(const QString &folder)
+
+protected:
+    void armWhen(std::function<bool(const FaultInjectingFileSystem::Call &)> matches)
     {
-        m_fileSystem.setObserver([this, folder](const FaultInjectingFileSystem::Call &call) {
-            if (call.operation == FileOperation::list && call.path == folder)
-                pause();
-        });
+        m_fileSystem.setObserver(
+            [this, matches = std::move(matches)](const FaultInjectingFileSystem::Call &call) {
+                if (matches(call))
+                    pause();
+            });
     }
 
 private:
     FaultInjectingFileSystem &m_fileSystem;
+};
+
+// The first listing of a folder.
+class ListingHold : public FileSystemHold {
+public:
+    using FileSystemHold::FileSystemHold;
+    void arm(const QString &folder)
+    {
+        armWhen([folder](const FaultInjectingFileSystem::Call &call) {
+            return call.operation == FileOperation::list && call.path == folder;
+        });
+    }
+};
+
+// The first removal of a file of the vault: an erase held in the middle of its removal, the
+// journal's lock taken.
+class RemovalHold : public FileSystemHold {
+public:
+    using FileSystemHold::FileSystemHold;
+    void arm(const QString &vaultRoot)
+    {
+        armWhen([vaultRoot](const FaultInjectingFileSystem::Call &call) {
+            return call.operation == FileOperation::removeFile &&
+                   call.path.startsWith(vaultRoot + QLatin1Char('/'));
+        });
+    }
 };
 
 // The whole application over a private vault with a keyring in memory and a file system that can
@@ -232,6 +265,15 @@ protected:
             return nullptr;
         QTest::mouseClick(confirm, Qt::LeftButton);
         return erase;
+    }
+
+    // Whether the erase ended, its sheet closed, and every write and pooled work after it too.
+    bool eraseEnded(const QPointer<EraseEverythingView> &sheet)
+    {
+        return brivalen::test::waitFor([&] { return sheet.isNull() || !sheet->isVisible(); }) &&
+               brivalen::test::waitFor(
+                   [&] { return m_app->environment().journalWriters().isIdle(); }) &&
+               brivalen::test::waitForAppPoolsIdle();
     }
 
     // Whether the erase reaches this device's step and stays there, its sheet open.
@@ -557,11 +599,7 @@ TEST_F(TransferRunsTest, AnEraseWaitsForThePurgeOfAClosedTrash)
     EXPECT_TRUE(waitsOnTheDevice(eraseSheet)) << "the erase did not wait";
     EXPECT_FALSE(store().contents().files.isEmpty()) << "the vault is still there";
     hold.release();
-    ASSERT_TRUE(
-        brivalen::test::waitFor([&] { return eraseSheet.isNull() || !eraseSheet->isVisible(); }));
-    ASSERT_TRUE(
-        brivalen::test::waitFor([&] { return m_app->environment().journalWriters().isIdle(); }));
-    ASSERT_TRUE(brivalen::test::waitForAppPoolsIdle());
+    ASSERT_TRUE(eraseEnded(eraseSheet));
     EXPECT_TRUE(store().contents().files.isEmpty());
     EXPECT_TRUE(store().purgedNames().isEmpty()) << "the purge wrote into the new vault";
 }
@@ -638,6 +676,102 @@ TEST_F(TransferRunsTest, AnEraseWaitsForAQueuedMemoWrite)
             << "the queued move ran: " << call.path.toStdString();
     EXPECT_TRUE(environment.store().contents().memos.isEmpty());
     EXPECT_TRUE(environment.store().trashContents().memos.isEmpty());
+}
+
+// Quitting while a Markdown import writes its pages stops it once the page being written is
+// whole: the quit does not wait for the other pages, and those written stay.
+TEST_F(TransferRunsTest, QuittingStopsAMarkdownImportAfterThePageBeingWritten)
+{
+    start();
+    MarkdownImportView *sheet = prepareImport(markdownFolder(4));
+    ASSERT_TRUE(sheet);
+    JournalWriteHold hold;
+    sheet->importPrepared();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return hold.reached(); }));
+    QPointer<MarkdownImportSession> session(m_app->markdownImports().session());
+    ASSERT_TRUE(session);
+    QSignalSpy finished(m_app.get(), &BrivalenApp::quitFinished);
+
+    m_app->quitForSession();
+    hold.release();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return finished.count() == 1; }));
+    ASSERT_TRUE(session);
+    EXPECT_FALSE(session->isWorking());
+    EXPECT_EQ(session->completed(), 1);
+    EXPECT_EQ(count(journal(), JournalDocument::Kind::page), 1);
+}
+
+// Quitting during "Tout supprimer" waits for the erase to end: once the quit has finished, the
+// settings are gone with the vault, and the next launch finds nothing of what was erased.
+TEST_F(TransferRunsTest, AQuitDuringTheEraseWaitsForItsEnd)
+{
+    AppSettings::shared().setValue(QLatin1String(AppSettings::lockDelay), 300);
+    start();
+    const JournalEntryFile page = store().createEntry([] {
+        JournalEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.text = QStringLiteral("# Recette");
+        fields.createdAt = QDateTime::currentDateTimeUtc();
+        fields.document = JournalDocument{JournalDocument::Kind::page, {}, std::nullopt};
+        return fields;
+    }());
+    RemovalHold hold(*m_fileSystem);
+    hold.arm(m_app->environment().layout().root());
+    QPointer<EraseEverythingView> eraseSheet = confirmErase();
+    ASSERT_TRUE(eraseSheet);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return hold.reached(); }));
+    QSignalSpy finished(m_app.get(), &BrivalenApp::quitFinished);
+    std::optional<bool> settingKeptAtEnd;
+    std::optional<qint64> generationAtEnd;
+    QObject::connect(m_app.get(), &BrivalenApp::quitFinished, m_app.get(), [&] {
+        settingKeptAtEnd = AppSettings::shared().contains(QLatin1String(AppSettings::lockDelay));
+        generationAtEnd = m_app->environment().erasedGeneration();
+    });
+
+    m_app->quitForSession();
+    const AppShutdown &shutdown = m_app->environment().shutdown();
+    ASSERT_TRUE(
+        brivalen::test::waitFor([&] { return !shutdown.isWaitingFor(&m_app->calendars()); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 0) << "the quit did not wait for the erase";
+    hold.release();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return finished.count() == 1; }));
+    EXPECT_EQ(settingKeptAtEnd, std::optional<bool>(false));
+    EXPECT_EQ(generationAtEnd, std::optional<qint64>(1));
+    EXPECT_FALSE(QFileInfo::exists(store().fileURL(page)));
+}
+
+// An entry saved in another main window while the erase removes the vault lands nowhere: the new,
+// empty vault holds nothing of it.
+TEST_F(TransferRunsTest, AnEntrySavedDuringTheRemovalLandsInNoNewVault)
+{
+    start();
+    MainWindow *other = m_app->openMainWindow();
+    LibraryView &otherView = *other->libraryView();
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return otherView.viewModel().model() && !otherView.viewModel().model()->isLoading();
+    }));
+    otherView.viewModel().composeEntry(false);
+    JournalComposeView *composer = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        composer = qobject_cast<JournalComposeView *>(otherView.columns()->detailWidget());
+        return composer && composer->model().draftReady();
+    }));
+    composer->model().setText(QStringLiteral("Écrite pendant l'effacement"));
+    QPointer<JournalComposeView> shown(composer);
+
+    RemovalHold hold(*m_fileSystem);
+    hold.arm(m_app->environment().layout().root());
+    QPointer<EraseEverythingView> eraseSheet = confirmErase();
+    ASSERT_TRUE(eraseSheet);
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return hold.reached(); }));
+    composer->model().saveNow();
+    const bool saving = composer->model().saving();
+    hold.release();
+    ASSERT_TRUE(eraseEnded(eraseSheet));
+    EXPECT_TRUE(saving) << "the save did not begin";
+    EXPECT_EQ(m_app->environment().erasedGeneration(), 1);
+    EXPECT_TRUE(store().contents().files.isEmpty()) << vaultTree();
 }
 
 } // namespace

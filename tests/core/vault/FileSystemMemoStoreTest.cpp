@@ -356,7 +356,7 @@ TEST_F(FileSystemMemoStoreTest, FieldEditsGoOntoTheNewestStoredRecord)
 
     // What is already stored is not written again.
     const QByteArray before = test::readFile(memo.metadataURL);
-    edits.tags = adopted.tags;
+    edits.addedTags = adopted.tags;
     EXPECT_FALSE(m_store.updateFields(memo.metadata.id, m_created, edits, now.addSecs(60)).written);
     EXPECT_EQ(test::readFile(memo.metadataURL), before);
 

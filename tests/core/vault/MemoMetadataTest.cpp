@@ -239,7 +239,7 @@ TEST(MemoMetadata, AnEditIsStampedLaterThanTheTimeItReplacesAndTheLastSync)
     MemoMetadata metadata = test::sampleMetadata(noon);
     MemoFieldEdits edits;
     edits.title = QStringLiteral("Premier");
-    edits.tags = metadata.tags;
+    edits.addedTags = metadata.tags;
     ASSERT_TRUE(edits.applyTo(metadata, noon));
     EXPECT_EQ(metadata.updatedAt.title, noon.addSecs(1));
     EXPECT_EQ(metadata.updatedAt.tags, noon);
@@ -248,6 +248,54 @@ TEST(MemoMetadata, AnEditIsStampedLaterThanTheTimeItReplacesAndTheLastSync)
     EXPECT_EQ(metadata.updatedAt.title, noon.addSecs(2));
     EXPECT_FALSE(edits.applyTo(metadata, noon)) << "nothing differs";
     EXPECT_EQ(metadata.updatedAt.title, noon.addSecs(2));
+}
+
+// What the user added and removed on the list a screen showed goes onto the newest stored list:
+// the tags stored since then stay where they stand, the added ones go at the end, once.
+TEST(MemoMetadata, TagEditsApplyTheUsersAdditionsAndRemovalsToTheStoredList)
+{
+    struct Row {
+        const char *name;
+        QStringList shown;
+        QStringList edited;
+        QStringList stored;
+        QStringList expected;
+    };
+    const QStringList four{"b1", "b2", "b3", "b4"};
+    const QStringList five{"b1", "b2", "b3", "b4", "b5"};
+    const QList<Row> rows{
+        {"a removal keeps a tag stored since",
+         four,
+         {"b2", "b3", "b4"},
+         five,
+         {"b2", "b3", "b4", "b5"}},
+        {"an addition keeps a tag stored since",
+         four,
+         {"b1", "b2", "b3", "b4", "a"},
+         five,
+         {"b1", "b2", "b3", "b4", "b5", "a"}},
+        {"both at once", four, {"b2", "b3", "b4", "a"}, five, {"b2", "b3", "b4", "b5", "a"}},
+        {"the stored order stands", {"x", "y"}, {"y", "z"}, {"y", "w", "x"}, {"y", "w", "z"}},
+        {"an addition stored already is kept once", {"x"}, {"x", "y"}, {"y", "x"}, {"y", "x"}},
+        {"a removal stored already changes nothing", {"x", "y"}, {"x"}, {"x"}, {"x"}},
+        {"tags differ by case", {"Jardin"}, {"Jardin", "jardin"}, {"Jardin"}, {"Jardin", "jardin"}},
+    };
+    const QDateTime noon = test::utc(2026, 6, 1, 12);
+    for (const Row &row : rows) {
+        MemoFieldEdits edits;
+        edits.setTagChanges(row.shown, row.edited);
+        EXPECT_FALSE(edits.isEmpty()) << row.name;
+        MemoMetadata metadata = test::sampleMetadata(noon.addDays(-1));
+        metadata.tags = row.stored;
+        const QDateTime storedAt = metadata.updatedAt.tags;
+        const bool changed = edits.applyTo(metadata, noon);
+        EXPECT_EQ(metadata.tags, row.expected) << row.name;
+        EXPECT_EQ(changed, row.expected != row.stored) << row.name;
+        EXPECT_EQ(metadata.updatedAt.tags, changed ? noon : storedAt) << row.name;
+    }
+    MemoFieldEdits unchanged;
+    unchanged.setTagChanges(four, four);
+    EXPECT_TRUE(unchanged.isEmpty());
 }
 
 TEST(MemoMetadata, FieldsReadFromAWholeMetadataFile)

@@ -49,6 +49,16 @@ protected:
         return pending;
     }
 
+    // A finaliser that also takes the files an import left behind.
+    RecordingFinalizer importingFinalizer() const
+    {
+        return RecordingFinalizer(
+            m_layout, FileSystemMemoStore(m_layout), m_scanner,
+            MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
+                                QStringLiteral("device"), QStringLiteral("1.0")),
+            std::make_shared<FfmpegAudioTranscoder>(), std::make_shared<FfmpegAudioAnalyzer>());
+    }
+
     QStringList pendingFiles() const
     {
         return QDir(m_layout.pendingDirectory()).entryList(QDir::Files, QDir::Name);
@@ -170,11 +180,7 @@ QString ffprobeSays(const QString &path)
 
 TEST_F(RecordingFinalizerTest, importsLeftBehindBecomeMemosWhenWholeAndGoWhenCutShort)
 {
-    RecordingFinalizer finalizer(
-        m_layout, FileSystemMemoStore(m_layout), m_scanner,
-        MemoMetadataFactory(m_layout, std::make_shared<Sha256ChecksumProvider>(),
-                            QStringLiteral("device"), QStringLiteral("1.0")),
-        std::make_shared<FfmpegAudioTranscoder>(), std::make_shared<FfmpegAudioAnalyzer>());
+    const RecordingFinalizer finalizer = importingFinalizer();
     const MemoID whole(start);
     const MemoID wholeArchive(start.addSecs(1));
     const MemoID cut(start.addSecs(2));
@@ -214,6 +220,45 @@ TEST_F(RecordingFinalizerTest, importsLeftBehindBecomeMemosWhenWholeAndGoWhenCut
     EXPECT_EQ(pendingFiles(), QStringList{VaultLayout::audioFileName(claimed, start.addSecs(4),
                                                                      AudioProfile::voice)});
     EXPECT_TRUE(m_scanner.claims().isClaimed(claimed));
+    EXPECT_FALSE(m_scanner.claims().isClaimed(cut));
+}
+
+// An MPEG-4 file whose index comes first ("faststart", as many files people bring in are) reads
+// as whole when cut short: its index claims the whole length. Only what its audio decodes to
+// tells: the cut one is removed, the whole one becomes its memo.
+TEST_F(RecordingFinalizerTest, aFaststartImportCutShortIsRemovedThoughItsIndexIsWhole)
+{
+    const RecordingFinalizer finalizer = importingFinalizer();
+    const QStringList faststart{QStringLiteral("-c:a"), QStringLiteral("aac"),
+                                QStringLiteral("-movflags"), QStringLiteral("+faststart")};
+    const auto pendingPath = [&](const MemoID &id, const QDateTime &createdAt) {
+        return m_layout.pendingDirectory() + QLatin1Char('/') +
+               VaultLayout::audioFileName(id, createdAt, AudioProfile::voice);
+    };
+    const MemoID whole(start);
+    const MemoID cut(start.addSecs(1));
+    test::makeTone(pendingPath(whole, start), 20.0, 48000, 1, faststart);
+    const QString cutFile = pendingPath(cut, start.addSecs(1));
+    test::makeTone(cutFile, 20.0, 48000, 1, faststart);
+    {
+        QFile file(cutFile);
+        ASSERT_TRUE(file.resize(file.size() / 3));
+    }
+    // What a reader of the index alone sees: the whole length.
+    EXPECT_NEAR(test::probeAudio(cutFile).duration, 20.0, 0.1);
+    EXPECT_NEAR(double(FfmpegAudioAnalyzer().analyze(cutFile).durationMs), 20000.0, 100.0);
+
+    const auto outcome = finalizer.finalizePending();
+
+    EXPECT_TRUE(outcome.failed.isEmpty());
+    ASSERT_EQ(outcome.finalized.size(), 1);
+    EXPECT_EQ(outcome.importsRecovered, 1);
+    const Memo memo = outcome.finalized.constFirst();
+    EXPECT_EQ(memo.metadata.id, whole);
+    EXPECT_NEAR(double(memo.metadata.durationMs), 20000.0, 50.0);
+    EXPECT_NEAR(test::probeAudio(memo.audioURL).duration, 20.0, 0.05);
+    EXPECT_EQ(FileSystemMemoStore(m_layout).contents().memos.size(), 1);
+    EXPECT_TRUE(pendingFiles().isEmpty());
     EXPECT_FALSE(m_scanner.claims().isClaimed(cut));
 }
 

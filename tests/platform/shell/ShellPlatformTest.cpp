@@ -13,12 +13,18 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +89,39 @@ TEST(SingleInstance, ASecondStartForwardsItsRequest)
     ASSERT_TRUE(brivalen::test::waitFor([&] { return received.count() == 1; }));
     EXPECT_EQ(received.at(0).at(0).toStringList(),
               (QStringList{QStringLiteral("brivalen"), QStringLiteral("--record")}));
+}
+
+// A start while the running process quits is not handed to it: it waits for that process's
+// end, then is the primary process itself and serves its own request.
+TEST(SingleInstance, AStartWhileTheRunningOneQuitsWaitsAndServesItself)
+{
+    QTemporaryDir folder;
+    const QString lock = folder.path() + QStringLiteral("/Vault.lock");
+    auto first = std::make_unique<SingleInstance>(lock, folder.path());
+    ASSERT_EQ(first->start({QStringLiteral("brivalen")}), SingleInstance::Role::primary);
+    first->setClosing();
+    QSignalSpy received(first.get(), &SingleInstance::requestReceived);
+    auto *server = first->findChild<QLocalServer *>();
+    ASSERT_TRUE(server);
+    QSignalSpy connected(server, &QLocalServer::newConnection);
+
+    std::atomic<bool> ended = false;
+    SingleInstance::Role role = SingleInstance::Role::failed;
+    std::unique_ptr<QThread> second(QThread::create([&] {
+        SingleInstance other(lock, folder.path());
+        role = other.start({QStringLiteral("brivalen"), QStringLiteral("--record")});
+        ended = true;
+    }));
+    second->start();
+    // The first process answered the start and closed the connection.
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        return ended || (!connected.isEmpty() && server->findChildren<QLocalSocket *>().isEmpty());
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(received.isEmpty()) << "the quitting process took the request";
+    first.reset();
+    ASSERT_TRUE(brivalen::test::waitFor([&] { return second->isFinished(); }));
+    EXPECT_EQ(role, SingleInstance::Role::primary);
 }
 
 TEST(PrivateTemporaryFolders, RootIsOwnerOnly)
@@ -153,6 +192,44 @@ TEST(PamPasswordCheck, AWrongPasswordIsRefused)
     EXPECT_EQ(result, PamPasswordCheck::Result::refused);
     EXPECT_EQ(check.check(QStringLiteral("no-such-user-brivalen"), "x"),
               PamPasswordCheck::Result::refused);
+}
+
+// Whether a password of an account can be checked is the PAM stack's answer, asked without a
+// password, never the account's name alone.
+TEST(PamPasswordCheck, WhetherAnAccountCanBeCheckedIsThePamStacksAnswer)
+{
+    QTemporaryDir stacks;
+    ASSERT_TRUE(stacks.isValid());
+    const auto stack = [&](const QString &service, const QByteArray &lines) {
+        QFile file(stacks.filePath(service));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+        return PamPasswordCheck(service, stacks.path());
+    };
+    struct Row {
+        const char *name;
+        PamPasswordCheck check;
+        QString user;
+        bool expected;
+    };
+    const QString current = PamPasswordCheck::currentUserName();
+    ASSERT_FALSE(current.isEmpty());
+    const Row rows[] = {
+        {"an account the stack refuses",
+         stack("refusing", "auth required pam_deny.so\naccount required pam_deny.so\n"), current,
+         false},
+        {"an account the system does not know",
+         stack("unix", "auth required pam_unix.so\naccount required pam_unix.so\n"),
+         QStringLiteral("no-such-user-brivalen"), false},
+        {"no account at all", stack("permitting", "account required pam_permit.so\n"), QString(),
+         false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.check.canCheck(row.user), row.expected);
+    }
+    // The lock's own check of the session account asks the same question.
+    EXPECT_FALSE(rows[0].check.canCheckCurrentUser());
 }
 
 TEST(DesktopNotifications, AvailableOnlyWhileANotificationServiceOwnsItsNameOnTheBus)
