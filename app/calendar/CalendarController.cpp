@@ -111,10 +111,28 @@ QString refusalText(qint64 status)
 // The failures a refresh reports, each with the account it is about.
 using AccountMessages = QList<std::pair<QUuid, QString>>;
 
+// What one refresh learns once for all its steps (its pushes and its readings): the feed of each
+// account, whose password is asked of the keyring once, and the failures that make every further
+// request useless until the next refresh. A server that does not answer, a trust or password
+// refusal end the account's part of the refresh; a keyring that cannot be read ends the refresh.
+struct RefreshAccess {
+    struct Feed {
+        std::optional<CalendarFeed> feed;
+        std::exception_ptr error;
+    };
+    QHash<QUuid, Feed> feeds;
+    // The accounts whose part has ended, with the text told of it.
+    QHash<QUuid, QString> ended;
+    bool keyringFailed = false;
+};
+
 // What one refresh carries from step to step.
 struct RefreshRun {
     CalendarInterval window;
     AccountMessages messages;
+    std::shared_ptr<RefreshAccess> access = std::make_shared<RefreshAccess>();
+    // The objects whose server's copy this refresh reads first.
+    QList<CalendarPendingWrite> copiesToRead;
     QList<CalendarAccount> accounts;
     qsizetype next = 0;
     quint64 generation = 0;
@@ -123,6 +141,7 @@ struct RefreshRun {
 
 // What one push carries from write to write.
 struct PushRun {
+    std::shared_ptr<RefreshAccess> access;
     QList<CalendarPendingWrite> writes;
     qsizetype next = 0;
     AccountMessages messages;
@@ -244,6 +263,8 @@ struct CalendarController::Private {
     // begun before one of them is older than what memory holds: it is made again rather than
     // installed over the change.
     quint64 changes = 0;
+    // The refused writes dropped without the server's copy, whose object is to be read again.
+    QList<CalendarPendingWrite> copiesToRead;
 
     explicit Private(CalendarController &controller)
         : q(controller)
@@ -385,7 +406,15 @@ struct CalendarController::Private {
     }
 
     // Push.
-    void push(std::function<void(AccountMessages)> done);
+    void push(std::shared_ptr<RefreshAccess> access, std::function<void(AccountMessages)> done);
+    // The account's feed as the refresh first had it (its password read once), handed to ready
+    // from the event loop.
+    void refreshFeed(const std::shared_ptr<RefreshAccess> &access, const CalendarAccount &account,
+                     FeedReady ready) const;
+    void setLastFailure(const QUuid &accountID, const QString &text);
+    // Notes a failure that ends the account's part of the refresh, or all of it.
+    static void noteFailure(RefreshAccess &access, const QUuid &accountID,
+                            const std::exception_ptr &error, const QString &text);
     void nextWrite(std::shared_ptr<PushRun> run);
     void send(std::shared_ptr<PushRun> run, const CalendarAccount &owner,
               const CalendarPendingWrite &write, const CalendarFeed &feed);
@@ -401,6 +430,10 @@ struct CalendarController::Private {
     // Accounts: the password stored on the keyring queue, then the change made.
     QFuture<void> afterSaving(const QString &password, const CalendarAccount &account,
                               std::function<void()> change);
+
+    // The server's copies of the objects whose refused writes were dropped without one, read
+    // first by the next refresh and put in the cache; then done.
+    void readServerCopies(std::shared_ptr<RefreshRun> run, std::function<void()> done);
 
     // Writes.
     void queue(const CalendarPendingWrite &write,
@@ -804,8 +837,9 @@ QFuture<void> CalendarController::refresh()
     const quint64 generation = m_private->generation;
     m_private->runBody([this, promise, first, generation] {
         m_refreshTask.reset();
+        // Again when the period moved meanwhile, or a copy of the server is to be read.
         if (!m_private->stale(generation) && hasReadableCalendars() &&
-            fetchWindow(m_visibleMonth) != first) {
+            (fetchWindow(m_visibleMonth) != first || !m_private->copiesToRead.isEmpty())) {
             refresh().then(this, [promise] { promise->finish(); });
             return;
         }
@@ -825,12 +859,17 @@ void CalendarController::Private::runBody(std::function<void()> done)
     run->window = q.fetchWindow(q.m_visibleMonth);
     run->generation = generation;
     run->done = std::move(done);
-    push([this, run](AccountMessages messages) {
+    run->copiesToRead = std::exchange(copiesToRead, {});
+    readServerCopies(run, [this, run] {
         if (stale(run->generation))
             return endBody(run);
-        run->messages += messages;
-        run->accounts = q.m_accounts;
-        nextAccount(run);
+        push(run->access, [this, run](AccountMessages messages) {
+            if (stale(run->generation))
+                return endBody(run);
+            run->messages += messages;
+            run->accounts = q.m_accounts;
+            nextAccount(run);
+        });
     });
 }
 
@@ -845,13 +884,42 @@ namespace {
 
 struct AccountResult {
     CalendarCache cache;
-    QStringList anomalies;
+    // The collections that failed, each with its failure.
+    QList<std::pair<QString, std::exception_ptr>> failures;
 };
+
+// "Radicale : Le serveur ne répond pas.", with the typography of the application's language.
+QString aboutSomething(const QString &what, const QString &text)
+{
+    return QCoreApplication::translate("CalendarController", "%1 : %2").arg(what, text);
+}
+
+bool isRevokedPassword(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SyncError &sync) {
+        return sync.errorCase() == SyncError::Case::credentialsRevoked;
+    } catch (...) {
+        return false;
+    }
+}
 
 } // namespace
 
 void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
 {
+    // A keyring that could not be read ends the refresh: it would only be asked again.
+    if (run->access->keyringFailed) {
+        for (; run->next < run->accounts.size(); ++run->next) {
+            const QUuid id = run->accounts[run->next].id;
+            if (const auto ended = run->access->ended.constFind(id);
+                ended != run->access->ended.cend())
+                setLastFailure(id, *ended);
+        }
+        finishBody(run);
+        return;
+    }
     // An account removed since the refresh began is not read any more.
     while (run->next < run->accounts.size() && (run->accounts[run->next].readPaths.isEmpty() ||
                                                 !hasAccount(run->accounts[run->next].id)))
@@ -860,7 +928,7 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
         projectJournalTasks([this, run] {
             if (stale(run->generation))
                 return endBody(run);
-            push([this, run](AccountMessages messages) {
+            push(run->access, [this, run](AccountMessages messages) {
                 run->messages += messages;
                 finishBody(run);
             });
@@ -868,27 +936,31 @@ void CalendarController::Private::nextAccount(std::shared_ptr<RefreshRun> run)
         return;
     }
     const CalendarAccount account = run->accounts[run->next++];
+    // Its writes met a failure that reading would meet again: what was said of it stands.
+    if (const auto ended = run->access->ended.constFind(account.id);
+        ended != run->access->ended.cend()) {
+        setLastFailure(account.id, *ended);
+        nextAccount(run);
+        return;
+    }
     auto failed = [this, run, account](const std::exception_ptr &error) {
         const QString text = failureMessage(error);
-        run->messages.append({account.id, account.label + QStringLiteral(" : ") + text});
-        for (CalendarAccount &element : q.m_accounts)
-            if (element.id == account.id) {
-                element.lastFailure = text;
-                Q_EMIT q.accountsChanged();
-                break;
-            }
+        run->messages.append({account.id, aboutSomething(account.label, text)});
+        noteFailure(*run->access, account.id, error, text);
+        setLastFailure(account.id, text);
         nextAccount(run);
     };
-    feed(account,
-         [this, run, account, failed](std::optional<CalendarFeed> feed, std::exception_ptr error) {
-             if (stopped(run->generation))
-                 return endBody(run);
-             if (!hasAccount(account.id))
-                 return nextAccount(run);
-             if (error)
-                 return failed(error);
-             readAccount(run, account, *feed, failed);
-         });
+    refreshFeed(
+        run->access, account,
+        [this, run, account, failed](std::optional<CalendarFeed> feed, std::exception_ptr error) {
+            if (stopped(run->generation))
+                return endBody(run);
+            if (!hasAccount(account.id))
+                return nextAccount(run);
+            if (error)
+                return failed(error);
+            readAccount(run, account, *feed, failed);
+        });
 }
 
 void CalendarController::Private::readAccount(
@@ -911,7 +983,7 @@ void CalendarController::Private::readAccount(
         result.cache.eventWindow = outcome.anomalies.isEmpty()
                                        ? std::optional<CalendarInterval>(window)
                                        : cache.eventWindow;
-        result.anomalies = outcome.anomalies;
+        result.failures = outcome.failures;
         return result;
     });
     continueLater(reading, &q, [this, run, account, failed](QFuture<AccountResult> future) {
@@ -931,12 +1003,28 @@ void CalendarController::Private::readAccount(
         }
         reapplyQueuedWrites(result.cache, account);
         setCache(result.cache, true);
-        for (const QString &anomaly : std::as_const(result.anomalies))
-            run->messages.append({account.id, account.label + QStringLiteral(" : ") + anomaly});
+        // Each collection that failed, in words; a refused password is the account's, said once.
+        QStringList failures;
+        std::exception_ptr revoked;
+        for (const auto &[collection, error] : std::as_const(result.failures)) {
+            if (isRevokedPassword(error)) {
+                revoked = error;
+                continue;
+            }
+            const QString text = aboutSomething(collection, failureMessage(error));
+            failures.append(text);
+            run->messages.append({account.id, aboutSomething(account.label, text)});
+        }
+        if (revoked) {
+            const QString text = failureMessage(revoked);
+            failures.prepend(text);
+            run->messages.append({account.id, aboutSomething(account.label, text)});
+            noteFailure(*run->access, account.id, revoked, text);
+        }
         for (CalendarAccount &element : q.m_accounts)
             if (element.id == account.id) {
-                if (!result.anomalies.isEmpty()) {
-                    element.lastFailure = result.anomalies.join(QLatin1Char('\n'));
+                if (!failures.isEmpty()) {
+                    element.lastFailure = failures.join(QLatin1Char('\n'));
                 } else {
                     element.lastSuccessAt = now();
                     element.lastFailure.reset();
@@ -946,6 +1034,52 @@ void CalendarController::Private::readAccount(
             }
         nextAccount(run);
     });
+}
+
+void CalendarController::Private::setLastFailure(const QUuid &accountID, const QString &text)
+{
+    for (CalendarAccount &element : q.m_accounts)
+        if (element.id == accountID) {
+            element.lastFailure = text;
+            Q_EMIT q.accountsChanged();
+            return;
+        }
+}
+
+void CalendarController::Private::refreshFeed(const std::shared_ptr<RefreshAccess> &access,
+                                              const CalendarAccount &account, FeedReady ready) const
+{
+    if (const auto known = access->feeds.constFind(account.id); known != access->feeds.cend()) {
+        QMetaObject::invokeMethod(
+            &q, [ready, known = *known] { ready(known.feed, known.error); }, Qt::QueuedConnection);
+        return;
+    }
+    feed(account, [access, id = account.id, ready](std::optional<CalendarFeed> feed,
+                                                   std::exception_ptr error) {
+        access->feeds.insert(id, {feed, error});
+        ready(std::move(feed), error);
+    });
+}
+
+void CalendarController::Private::noteFailure(RefreshAccess &access, const QUuid &accountID,
+                                              const std::exception_ptr &error, const QString &text)
+{
+    try {
+        std::rethrow_exception(unwrapped(error));
+    } catch (const KeychainError &) {
+        access.keyringFailed = true;
+        access.ended.insert(accountID, text);
+    } catch (const HTTPTransportError &) {
+        access.ended.insert(accountID, text);
+    } catch (const ServerTrustUntrustedCertificate &) {
+        access.ended.insert(accountID, text);
+    } catch (const ServerTrustPinMismatch &) {
+        access.ended.insert(accountID, text);
+    } catch (const SyncError &sync) {
+        if (sync.errorCase() == SyncError::Case::credentialsRevoked)
+            access.ended.insert(accountID, text);
+    } catch (...) {
+    }
 }
 
 void CalendarController::Private::finishBody(std::shared_ptr<RefreshRun> run)
@@ -974,14 +1108,16 @@ void CalendarController::Private::finishBody(std::shared_ptr<RefreshRun> run)
 // ---------------------------------------------------------------------------------------------
 // Push
 
-void CalendarController::Private::push(std::function<void(AccountMessages)> done)
+void CalendarController::Private::push(std::shared_ptr<RefreshAccess> access,
+                                       std::function<void(AccountMessages)> done)
 {
     const QList<CalendarPendingWrite> pending = q.m_outbox.pending();
-    if (pending.isEmpty()) {
+    if (pending.isEmpty() || access->keyringFailed) {
         done({});
         return;
     }
     auto run = std::make_shared<PushRun>();
+    run->access = std::move(access);
     run->writes = pending;
     run->generation = generation;
     run->done = std::move(done);
@@ -994,48 +1130,53 @@ void CalendarController::Private::nextWrite(std::shared_ptr<PushRun> run)
         run->done(run->messages);
         return;
     }
-    if (run->next >= run->writes.size()) {
+    // The next write to send: as it stands now (a change merged into it since the list was taken
+    // is sent with it), of an account whose part of the refresh goes on.
+    std::optional<CalendarAccount> owner;
+    QUuid id;
+    while (!owner && run->next < run->writes.size() && !run->access->keyringFailed) {
+        id = run->writes[run->next++].id;
+        CalendarPendingWrite *queued = findWrite(q.m_outbox, id);
+        if (!queued || queued->hasConflict() || run->access->ended.contains(queued->accountID))
+            continue;
+        const auto account =
+            std::find_if(q.m_accounts.cbegin(), q.m_accounts.cend(),
+                         [&](const CalendarAccount &a) { return a.id == queued->accountID; });
+        if (account == q.m_accounts.cend()) {
+            q.m_outbox.remove(id);
+            Q_EMIT q.outboxChanged();
+            continue;
+        }
+        owner = *account;
+    }
+    if (!owner) {
         saveOutboxQuietly();
         run->done(run->messages);
         return;
     }
-    const QUuid id = run->writes[run->next++].id;
-    // The queued write as it stands now: a change merged into it since the list was taken is
-    // sent with it.
-    CalendarPendingWrite *queued = findWrite(q.m_outbox, id);
-    if (!queued || queued->hasConflict())
-        return nextWrite(run);
-    const CalendarPendingWrite write = *queued;
-    const auto account =
-        std::find_if(q.m_accounts.cbegin(), q.m_accounts.cend(),
-                     [&](const CalendarAccount &a) { return a.id == write.accountID; });
-    if (account == q.m_accounts.cend()) {
-        q.m_outbox.remove(write.id);
-        Q_EMIT q.outboxChanged();
-        return nextWrite(run);
-    }
-    const CalendarAccount owner = *account;
-    feed(owner, [this, run, owner, id](std::optional<CalendarFeed> feed, std::exception_ptr error) {
-        if (stopped(run->generation)) {
-            run->done(run->messages);
-            return;
-        }
-        if (!hasAccount(owner.id))
-            return nextWrite(run);
-        // The write as it stands once the password is there.
-        const CalendarPendingWrite *queued = findWrite(q.m_outbox, id);
-        if (!queued || queued->hasConflict())
-            return nextWrite(run);
-        const CalendarPendingWrite write = *queued;
-        if (error) {
-            QPromise<CalendarFeed::WriteOutcome> failed;
-            failed.start();
-            failed.setException(error);
-            failed.finish();
-            return settle(run, owner, write, failed.future());
-        }
-        send(run, owner, write, *feed);
-    });
+    refreshFeed(run->access, *owner,
+                [this, run, owner = *owner, id](std::optional<CalendarFeed> feed,
+                                                std::exception_ptr error) {
+                    if (stopped(run->generation)) {
+                        run->done(run->messages);
+                        return;
+                    }
+                    if (!hasAccount(owner.id))
+                        return nextWrite(run);
+                    // The write as it stands once the password is there.
+                    const CalendarPendingWrite *queued = findWrite(q.m_outbox, id);
+                    if (!queued || queued->hasConflict())
+                        return nextWrite(run);
+                    const CalendarPendingWrite write = *queued;
+                    if (error) {
+                        QPromise<CalendarFeed::WriteOutcome> failed;
+                        failed.start();
+                        failed.setException(error);
+                        failed.finish();
+                        return settle(run, owner, write, failed.future());
+                    }
+                    send(run, owner, write, *feed);
+                });
 }
 
 void CalendarController::Private::send(std::shared_ptr<PushRun> run, const CalendarAccount &owner,
@@ -1080,7 +1221,8 @@ void CalendarController::Private::settle(std::shared_ptr<PushRun> run,
             Q_EMIT q.outboxChanged();
             saveOutboxQuietly();
         }
-        run->messages.append({account.id, account.label + QStringLiteral(" : ") + text});
+        run->messages.append({account.id, aboutSomething(account.label, text)});
+        noteFailure(*run->access, account.id, error, text);
         return nextWrite(run);
     }
 
@@ -1114,19 +1256,23 @@ void CalendarController::Private::settle(std::shared_ptr<PushRun> run,
         if (queued) {
             queued->conflict = CalendarPendingWrite::Conflict::serverChanged;
             queued->serverCopy = outcome.serverCopy;
+            queued->serverETag = outcome.serverCopy ? outcome.etag : std::nullopt;
         }
         break;
     case Case::vanished:
         if (queued) {
             queued->conflict = CalendarPendingWrite::Conflict::serverGone;
             queued->serverCopy.reset();
+            queued->serverETag.reset();
         }
         break;
     case Case::refused:
-        // Sending it again would be refused again: the user decides, with the server's reason.
+        // Sending it again would be refused again: the user decides, with the server's reason
+        // and what it holds.
         if (queued) {
             queued->conflict = CalendarPendingWrite::Conflict::serverChanged;
-            queued->serverCopy.reset();
+            queued->serverCopy = outcome.serverCopy;
+            queued->serverETag = outcome.serverCopy ? outcome.etag : std::nullopt;
             queued->failure = refusalText(outcome.status);
         }
         break;
@@ -1791,7 +1937,14 @@ QString CalendarController::failureMessage(const std::exception_ptr &error)
     } catch (const HTTPTransportError &transport) {
         return transport.description();
     } catch (const ServerTrustUntrustedCertificate &untrusted) {
-        return untrusted.description();
+        // The calendar has no way to accept a certificate: what can be done is outside it.
+        return QCoreApplication::translate(
+                   "CalendarController",
+                   "Le certificat de %1 n'est pas reconnu par cet ordinateur, et Brivalen ne s'y "
+                   "connecte pas : c'est aussi ce que produirait une interception. Si ce serveur "
+                   "est le vôtre, ajoutez son autorité aux certificats du système, puis "
+                   "actualisez.")
+            .arg(untrusted.host);
     } catch (const std::exception &other) {
         return errorDescription(other);
     } catch (...) {
@@ -1818,6 +1971,7 @@ void CalendarController::keepMine(const CalendarPendingWrite &write)
     }
     copy.conflict.reset();
     copy.serverCopy.reset();
+    copy.serverETag.reset();
     copy.failure.reset();
     m_outbox.replace(copy);
     Q_EMIT outboxChanged();
@@ -1828,10 +1982,16 @@ void CalendarController::keepMine(const CalendarPendingWrite &write)
 
 void CalendarController::keepServer(const CalendarPendingWrite &write)
 {
+    const bool reread =
+        !write.serverCopy && write.conflict != CalendarPendingWrite::Conflict::serverGone;
     if (write.serverCopy) {
-        const auto cached = cachedObject(write.objectPath, std::nullopt);
-        applyToCache(CalendarCachedObject(write.objectPath, cached ? cached->etag : std::nullopt,
-                                          *write.serverCopy),
+        // Under the ETag the server gave with it, so that what a later edit is based on and what
+        // a refresh compares are the server's.
+        std::optional<QString> etag = write.serverETag;
+        if (!etag)
+            if (const auto cached = cachedObject(write.objectPath, std::nullopt))
+                etag = cached->etag;
+        applyToCache(CalendarCachedObject(write.objectPath, etag, *write.serverCopy),
                      write.objectPath, write.accountID, write.collectionPath);
     } else if (write.conflict == CalendarPendingWrite::Conflict::serverGone) {
         applyToCache(std::nullopt, write.objectPath, write.accountID, write.collectionPath);
@@ -1840,7 +2000,61 @@ void CalendarController::keepServer(const CalendarPendingWrite &write)
     Q_EMIT outboxChanged();
     m_private->outboxStore().save(m_outbox);
     recompute();
+    // Without the server's copy, what the cache holds at the path is what was refused: the
+    // refresh reads the server's copy first, and goes on from it.
+    if (reread)
+        m_private->copiesToRead.append(write);
     refresh();
+}
+
+void CalendarController::Private::readServerCopies(std::shared_ptr<RefreshRun> run,
+                                                   std::function<void()> done)
+{
+    if (run->copiesToRead.isEmpty() || stopped(run->generation)) {
+        done();
+        return;
+    }
+    const CalendarPendingWrite write = run->copiesToRead.takeFirst();
+    const auto account =
+        std::find_if(q.m_accounts.cbegin(), q.m_accounts.cend(),
+                     [&](const CalendarAccount &a) { return a.id == write.accountID; });
+    if (account == q.m_accounts.cend())
+        return readServerCopies(run, std::move(done));
+    refreshFeed(
+        run->access, *account,
+        [this, run, write, done](std::optional<CalendarFeed> feed, std::exception_ptr) {
+            // Without a feed the push and the reading say why.
+            if (!feed || stopped(run->generation) || !hasAccount(write.accountID))
+                return readServerCopies(run, done);
+            const QFuture<CalendarFeed::ServerCopy> reading =
+                QtConcurrent::run(&network, [feed = *feed, path = write.objectPath] {
+                    CalendarFeed::Outcome outcome;
+                    return feed.serverCopy(path, outcome);
+                });
+            continueLater(
+                reading, &q, [this, run, write, done](QFuture<CalendarFeed::ServerCopy> future) {
+                    if (stale(run->generation))
+                        return endBody(run);
+                    CalendarFeed::ServerCopy copy;
+                    try {
+                        copy = future.result();
+                    } catch (...) {
+                        if (isCancellation(std::current_exception()))
+                            return endBody(run);
+                    }
+                    if (hasAccount(write.accountID)) {
+                        if (copy.data)
+                            q.applyToCache(
+                                CalendarCachedObject(write.objectPath, copy.etag, *copy.data),
+                                write.objectPath, write.accountID, write.collectionPath);
+                        else if (copy.isGone)
+                            q.applyToCache(std::nullopt, write.objectPath, write.accountID,
+                                           write.collectionPath);
+                        q.recompute();
+                    }
+                    readServerCopies(run, done);
+                });
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1932,6 +2146,7 @@ QFuture<void> CalendarController::reset()
     m_private->cancelled = std::make_shared<std::atomic<bool>>(false);
     ++m_private->generation;
     m_private->settingsDamaged = false;
+    m_private->copiesToRead.clear();
     m_refreshTask.reset();
     assign(this, m_isRefreshing, false, &CalendarController::isRefreshingChanged);
     assign(this, m_accounts, QList<CalendarAccount>(), &CalendarController::accountsChanged);

@@ -332,16 +332,28 @@ class QuitBySignalTest : public ::testing::TestWithParam<int> {};
 
 constexpr char rootVariable[] = "BRIVALEN_QUIT_TEST_ROOT";
 
+// The application of a quit test's child process over its root folder, with the session's end
+// and the termination signals wired as main() wires them.
+struct ChildApplication {
+    explicit ChildApplication(const QString &root)
+        : fake((test::resetShellState(), test::fakePlatform(root + QStringLiteral("/Brivalen"),
+                                                            root + QStringLiteral("/tmp")))),
+          app(std::move(fake.platform))
+    {
+        new SessionEnd(*qApp, termination, app);
+    }
+
+    test::FakePlatform fake;
+    TerminationSignals termination;
+    BrivalenApp app;
+};
+
 TEST_P(QuitBySignalTest, TheTypedNoteIsInTheVaultAndTheProcessEnds)
 {
     if (test::childTestRole() == QLatin1String("application")) {
-        test::resetShellState();
         const QString root = qEnvironmentVariable(rootVariable);
-        auto fake =
-            test::fakePlatform(root + QStringLiteral("/Brivalen"), root + QStringLiteral("/tmp"));
-        TerminationSignals termination;
-        BrivalenApp app(std::move(fake.platform));
-        new SessionEnd(*qApp, termination, app);
+        ChildApplication child(root);
+        BrivalenApp &app = child.app;
         ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
         LibraryViewModel &model = app.mainWindows().constFirst()->libraryView()->viewModel();
         ASSERT_TRUE(test::waitFor([&] { return model.model() && !model.model()->isLoading(); }));
@@ -387,13 +399,9 @@ class QuitBySecondSignalTest : public ::testing::TestWithParam<int> {};
 TEST_P(QuitBySecondSignalTest, EndsTheProcessOnceTheOpenScreensAreSaved)
 {
     if (test::childTestRole() == QLatin1String("application")) {
-        test::resetShellState();
         const QString root = qEnvironmentVariable(rootVariable);
-        auto fake =
-            test::fakePlatform(root + QStringLiteral("/Brivalen"), root + QStringLiteral("/tmp"));
-        TerminationSignals termination;
-        BrivalenApp app(std::move(fake.platform));
-        new SessionEnd(*qApp, termination, app);
+        ChildApplication child(root);
+        BrivalenApp &app = child.app;
         ASSERT_TRUE(app.start({QStringLiteral("brivalen")}));
         LibraryView &library = *app.mainWindows().constFirst()->libraryView();
         ASSERT_TRUE(test::waitFor([&] {

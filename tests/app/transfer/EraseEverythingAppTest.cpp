@@ -62,8 +62,8 @@ protected:
                treeBelow(temporary(), QStringLiteral("tmp/"));
     }
 
-    // Opens the sheet and confirms the erase in it, as the user does.
-    void confirmErase(QPointer<QDialog> &sheet)
+    // Opens the sheet and presses its erase button once it has counted, as the user does.
+    void startErase(QPointer<QDialog> &sheet)
     {
         sheet = m_app->openEraseEverything(m_window);
         ASSERT_TRUE(sheet);
@@ -72,6 +72,12 @@ protected:
         auto *start = sheet->findChild<QPushButton *>(QStringLiteral("erase.start"));
         ASSERT_TRUE(start && start->isEnabled());
         QTest::mouseClick(start, Qt::LeftButton);
+    }
+
+    // Opens the sheet and confirms the erase in it, as the user does.
+    void confirmErase(QPointer<QDialog> &sheet)
+    {
+        ASSERT_NO_FATAL_FAILURE(startErase(sheet));
         auto *confirm = sheet->findChild<QPushButton *>(QStringLiteral("erase.confirm"));
         ASSERT_TRUE(confirm);
         QTest::mouseClick(confirm, Qt::LeftButton);
@@ -137,13 +143,8 @@ TEST_F(EraseEverythingAppTest, NothingDerivedFromTheVaultIsLeftButAFreshEmptyVau
 // Return on the last question of the erase cancels it: nothing is erased by one key.
 TEST_F(EraseEverythingAppTest, ReturnOnTheFinalQuestionErasesNothing)
 {
-    QPointer<QDialog> sheet = m_app->openEraseEverything(m_window);
-    ASSERT_TRUE(sheet);
-    auto *view = qobject_cast<EraseEverythingView *>(sheet.data());
-    ASSERT_TRUE(brivalen::test::waitFor([&] { return !view->isCounting(); }));
-    auto *start = sheet->findChild<QPushButton *>(QStringLiteral("erase.start"));
-    ASSERT_TRUE(start && start->isEnabled());
-    QTest::mouseClick(start, Qt::LeftButton);
+    QPointer<QDialog> sheet;
+    ASSERT_NO_FATAL_FAILURE(startErase(sheet));
     QPointer<QMessageBox> question =
         sheet->findChild<QMessageBox *>(QStringLiteral("erase.confirmation"));
     ASSERT_TRUE(question);
