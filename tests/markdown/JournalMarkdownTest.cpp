@@ -1,6 +1,6 @@
 #include "markdown/JournalMarkdown.h"
 #include "markdown/MarkdownPresentation.h"
-#include "tests/markdown/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "markdown/JournalMarkdown.h"
 #include "markdown/MarkdownParseGuard.h"
 #include "markdown/MarkdownPresentation.h"
-#include "tests/markdown/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

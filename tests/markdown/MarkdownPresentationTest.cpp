@@ -1,5 +1,5 @@
 #include "markdown/MarkdownPresentation.h"
-#include "tests/markdown/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
