@@ -728,6 +728,9 @@ void PairingView::updateFolderStep()
         m_remoteRootField->setText(m_remoteRoot);
 
     m_folderList->clear();
+    // An account without folders (or whose listing failed) shows no empty box: the field above
+    // names the folder, made at the first upload.
+    m_folderList->setVisible(!m_folders.isEmpty());
     for (const QString &folder : m_folders) {
         auto *item = new QListWidgetItem(symbolIcon(QStringLiteral("folder"), QPalette::Text),
                                          folder, m_folderList);

@@ -421,6 +421,7 @@ TEST_F(PairingViewTest, ManualPairingAgainstTheLocalServer)
     // folder symbol stays at the leading edge of every row.
     auto *list = find<QListWidget>(QStringLiteral("pairing.folders"));
     ASSERT_EQ(view.folders(), (QStringList{QStringLiteral("/Alpha"), QStringLiteral("/zeta")}));
+    EXPECT_TRUE(list->isVisible());
     const auto row = [&](int index) { return list->item(index); };
     EXPECT_EQ(checkmarks(*list), (QList<bool>{false, false}));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row(1)).center());
@@ -476,6 +477,10 @@ TEST_F(PairingViewTest, BrowserPairingAgainstTheLocalServer)
     ASSERT_EQ(browser.opened.size(), 1);
     ASSERT_EQ(m_view->step(), PairingView::Step::folder) << shownError().toStdString();
     EXPECT_EQ(find<QLabel>(QStringLiteral("pairing.server"))->text(), QStringLiteral("127.0.0.1"));
+    // The account holds no folder yet: no empty list stands below the folder's field.
+    EXPECT_TRUE(m_view->folders().isEmpty());
+    EXPECT_FALSE(find<QListWidget>(QStringLiteral("pairing.folders"))->isVisible());
+    EXPECT_TRUE(find<QLineEdit>(QStringLiteral("pairing.remoteRoot"))->isVisible());
     QTest::mouseClick(find<QPushButton>(QStringLiteral("pairing.start")), Qt::LeftButton);
     // The password reaches the keyring first.
     ASSERT_TRUE(brivalen::test::waitFor([&] { return !m_view->isWorking(); }));
