@@ -429,7 +429,10 @@ TEST_P(QuitBySecondSignalTest, EndsTheProcessOnceTheOpenScreensAreSaved)
     test::ChildTestProcess child(environment, QStringLiteral("application"));
     ASSERT_TRUE(child.waitForLine("child:ready")) << child.output().toStdString();
     child.sendSignal(GetParam());
-    ASSERT_TRUE(child.waitForLine("child:signalled")) << child.output().toStdString();
+    // Taken at the child's next turn of its event loop, with nothing else to wait for.
+    ASSERT_TRUE(child.waitForLine("child:signalled", test::shortWaitLimitMs))
+        << "the signal never reached the child's event loop\n"
+        << child.output().toStdString();
     // The quit begins as the signal is taken, before the child tells it took it: a signal that
     // left the application running fails here, not at the wait's limit.
     ASSERT_TRUE(("\n" + child.output()).contains("\nchild:quitting\n"))
