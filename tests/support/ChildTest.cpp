@@ -89,10 +89,10 @@ ChildTestProcess::~ChildTestProcess()
     delete m_process;
 }
 
-bool ChildTestProcess::waitForLine(const QByteArray &line)
+bool ChildTestProcess::waitForLine(const QByteArray &line, int milliseconds)
 {
     const QByteArray told = "\n" + line + "\n";
-    const QDeadlineTimer deadline(waitLimitMs);
+    const QDeadlineTimer deadline(milliseconds);
     for (;;) {
         m_process->read();
         if (("\n" + m_process->output).contains(told))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/WaitLimit.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -22,8 +24,9 @@ public:
     ChildTestProcess(const ChildTestProcess &) = delete;
     ChildTestProcess &operator=(const ChildTestProcess &) = delete;
 
-    // Waits (up to the wait limit) until the child told this line; false when it ended first.
-    bool waitForLine(const QByteArray &line);
+    // Waits (up to the given time, the wait limit unless told) until the child told this line;
+    // false when it ended first.
+    bool waitForLine(const QByteArray &line, int milliseconds = waitLimitMs);
     void sendSignal(int signal);
     // Waits up to the given time for the child's end.
     bool waitForEnd(int milliseconds);

@@ -414,6 +414,10 @@ TEST_P(QuitBySecondSignalTest, EndsTheProcessOnceTheOpenScreensAreSaved)
         ASSERT_TRUE(brivalen::composeAndType(library, typedEntry));
         QObject::connect(&app, &BrivalenApp::quitStarted,
                          [] { test::tellParent("child:quitting"); });
+        // Connected after the session's end, told after it took the signal: by then the quit
+        // has begun, or never will for this signal.
+        QObject::connect(&child.termination, &TerminationSignals::received,
+                         [] { test::tellParent("child:signalled"); });
         test::tellParent("child:ready");
         QCoreApplication::exec();
         ADD_FAILURE() << "the quit finished while the import was held";
@@ -425,7 +429,15 @@ TEST_P(QuitBySecondSignalTest, EndsTheProcessOnceTheOpenScreensAreSaved)
     test::ChildTestProcess child(environment, QStringLiteral("application"));
     ASSERT_TRUE(child.waitForLine("child:ready")) << child.output().toStdString();
     child.sendSignal(GetParam());
-    ASSERT_TRUE(child.waitForLine("child:quitting")) << child.output().toStdString();
+    // Taken at the child's next turn of its event loop, with nothing else to wait for.
+    ASSERT_TRUE(child.waitForLine("child:signalled", test::shortWaitLimitMs))
+        << "the signal never reached the child's event loop\n"
+        << child.output().toStdString();
+    // The quit begins as the signal is taken, before the child tells it took it: a signal that
+    // left the application running fails here, not at the wait's limit.
+    ASSERT_TRUE(("\n" + child.output()).contains("\nchild:quitting\n"))
+        << "the signal did not start the quit\n"
+        << child.output().toStdString();
     child.sendSignal(GetParam());
     ASSERT_TRUE(child.waitForEnd(15000)) << "the second signal did not end the process\n"
                                          << child.output().toStdString();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <utility>
 
 #include <signal.h>
 
@@ -16,6 +17,13 @@ std::atomic<int> earlierHandlerCalls = 0;
 void earlierHandler(int)
 {
     ++earlierHandlerCalls;
+}
+
+// What the handler wrote is in the pipe before raise returns: the event loop reads it at its next
+// turn, with nothing else to wait for.
+template <typename Condition> bool arrives(Condition &&condition)
+{
+    return QTest::qWaitFor(std::forward<Condition>(condition), test::shortWaitLimitMs);
 }
 
 // SIGTERM, SIGINT and SIGHUP reach the event loop as a signal, and the process goes on; once the
@@ -40,14 +48,15 @@ TEST(TerminationSignalsTest, TheSignalsThatEndASessionArriveThroughTheEventLoop)
             // The handler runs before raise returns: one taken by the handler there before will
             // never reach the event loop.
             ASSERT_EQ(earlierHandlerCalls.load(), 0) << "the signal's handler is not installed";
-            ASSERT_TRUE(test::waitFor([&] { return !received.isEmpty(); }));
+            ASSERT_TRUE(arrives([&] { return !received.isEmpty(); }))
+                << "the signal never reached the event loop";
             EXPECT_EQ(received.takeFirst().at(0).toInt(), signal);
         }
         // Two at once are two.
         received.clear();
         ASSERT_EQ(::raise(SIGTERM), 0);
         ASSERT_EQ(::raise(SIGTERM), 0);
-        ASSERT_TRUE(test::waitFor([&] { return received.size() == 2; }));
+        ASSERT_TRUE(arrives([&] { return received.size() == 2; }));
         EXPECT_EQ(earlierHandlerCalls.load(), 0);
         // One instance at a time: a second one installs nothing.
         TerminationSignals second;
