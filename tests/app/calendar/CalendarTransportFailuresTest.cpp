@@ -162,6 +162,57 @@ TEST_F(CalendarTransportFailuresTest,
     }
 }
 
+// The account editor's check against a server that takes the connection and never answers: one
+// request is sent, for a new account with its typed password as for a saved one whose password
+// comes from the keyring, and once its time runs out (made short here) the sheet says so in words
+// and the check is over.
+TEST_F(CalendarTransportFailuresTest, TheAccountEditorsCheckAsksASilentServerOnceAndSaysSo)
+{
+    QTcpServer &silent = m_silent;
+    silent.resumeAccepting();
+    QList<QTcpSocket *> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket *socket = silent.nextPendingConnection())
+            held.append(socket);
+    });
+    CalendarAccount saved;
+    saved.id = QUuid::createUuid();
+    saved.label = QStringLiteral("Radicale perso");
+    saved.server = QStringLiteral("https://127.0.0.1:%1/").arg(silent.serverPort());
+    saved.loginName = s_server->user();
+    ASSERT_TRUE(test::waitForFuture(m_controller->addAccount(saved, s_server->password())));
+
+    for (const std::optional<CalendarAccount> &account :
+         {std::optional<CalendarAccount>(), std::optional<CalendarAccount>(saved)}) {
+        SCOPED_TRACE(account ? "saved account" : "new account");
+        const qsizetype before = held.size();
+        CalendarAccountEditor editor(*m_controller, account);
+        editor.show();
+        if (!account) {
+            editor.findChild<QLineEdit *>("calendars.editor.label")->setText("Radicale perso");
+            editor.findChild<QLineEdit *>("calendars.editor.server")->setText(saved.server);
+            editor.findChild<QLineEdit *>("calendars.editor.login")->setText(s_server->user());
+            editor.findChild<QLineEdit *>("calendars.editor.password")
+                ->setText(s_server->password());
+        }
+        auto *check = editor.findChild<QPushButton *>("calendars.editor.check");
+        ASSERT_TRUE(check->isEnabled());
+        check->click();
+        EXPECT_TRUE(editor.isChecking());
+        EXPECT_FALSE(editor.findChild<QWidget *>("calendars.editor.checking")->isHidden());
+        ASSERT_TRUE(test::waitFor([&] { return !editor.isChecking(); }));
+        EXPECT_EQ(held.size() - before, 1);
+        EXPECT_EQ(editor.failure(), "Le serveur ne répond pas.");
+        EXPECT_EQ(editor.findChild<QLabel *>("calendars.editor.failure")->text(),
+                  "Le serveur ne répond pas.");
+        EXPECT_TRUE(editor.findChild<QWidget *>("calendars.editor.checking")->isHidden());
+        EXPECT_TRUE(check->isEnabled());
+    }
+    ASSERT_EQ(m_controller->accounts().size(), 1);
+    EXPECT_FALSE(m_controller->accounts().first().lastFailure);
+    qDeleteAll(held);
+}
+
 // A server that takes the connection and never answers: the refresh asks it once, however many
 // changes wait and calendars are read, and tells it once, in the application's language, when
 // the request's time runs out (made short here); the refresh is seen under way meanwhile.
