@@ -184,10 +184,24 @@ QRectF CalendarEventChipItem::textRect() const
 
 QFont CalendarEventChipItem::titleFont() const
 {
+    if (!m_look.fitsTitle)
+        return AppDisplay::shared().font(
+            m_look.compact ? AppTextStyle::caption2 : AppTextStyle::caption, QFont::Medium);
+    const QRectF text = textRect();
+    QFont font = fittedTitleFont(m_look.title, text.width());
+    // A line no taller than the chip holds, down to the system's text size.
+    const double least = journalFontBaseSize(AppTextStyle::caption2) * 0.75;
+    while (font.pointSizeF() > least && QFontMetricsF(font).height() > text.height())
+        font.setPointSizeF(std::max(least, font.pointSizeF() - 0.5));
+    return font;
+}
+
+QFont CalendarEventChipItem::timeFont() const
+{
+    QFont font = AppDisplay::shared().font(AppTextStyle::caption2);
     if (m_look.fitsTitle)
-        return fittedTitleFont(m_look.title, textRect().width());
-    return AppDisplay::shared().font(
-        m_look.compact ? AppTextStyle::caption2 : AppTextStyle::caption, QFont::Medium);
+        font.setPointSizeF(std::min(font.pointSizeF(), titleFont().pointSizeF()));
+    return font;
 }
 
 QStringList CalendarEventChipItem::titleLines() const
@@ -195,10 +209,44 @@ QStringList CalendarEventChipItem::titleLines() const
     const QRectF text = textRect();
     const QFont font = titleFont();
     // Two lines of title when the chip is tall enough for them and the time below.
-    const QFont timeFont = AppDisplay::shared().font(AppTextStyle::caption2);
-    const bool roomForTwo =
-        text.height() >= 2 * QFontMetricsF(font).height() + 1 + QFontMetricsF(timeFont).height();
+    const bool roomForTwo = text.height() >= 2 * QFontMetricsF(font).height() + 1 +
+                                                 QFontMetricsF(timeFont()).height();
     return wrappedLines(m_look.title, font, text.width(), m_look.compact || !roomForTwo ? 1 : 2);
+}
+
+QList<CalendarEventChipItem::DrawnLine> CalendarEventChipItem::drawnLines() const
+{
+    const QRectF text = textRect();
+    if (text.width() <= 4)
+        return {};
+    const QFont title = titleFont();
+    const double titleHeight = QFontMetricsF(title).height();
+    const QStringList lines = titleLines();
+    // The time goes under the title, smaller where the chip is short, down to the system's text
+    // size, and only where it is whole: it is in the tool tip too.
+    const double room = text.height() - double(lines.size()) * titleHeight - 1;
+    QFont time = timeFont();
+    const double least = journalFontBaseSize(AppTextStyle::caption2) * 0.75;
+    while (time.pointSizeF() > least && QFontMetricsF(time).height() > room)
+        time.setPointSizeF(std::max(least, time.pointSizeF() - 0.5));
+    const QFontMetricsF timeMetrics(time);
+    const bool showsTime =
+        !m_look.compact && !m_look.timeText.isEmpty() && timeMetrics.height() <= room;
+    const double height =
+        double(lines.size()) * titleHeight + (showsTime ? 1 + timeMetrics.height() : 0);
+    double y = text.top();
+    // A title fitted to a narrow chip stands in its middle, with its time.
+    if (m_look.fitsTitle)
+        y += std::max((text.height() - height) / 2, 0.0);
+    QList<DrawnLine> drawn;
+    for (const QString &line : lines) {
+        drawn.append({line, title, QRectF(text.left(), y, text.width(), titleHeight)});
+        y += titleHeight;
+    }
+    if (showsTime)
+        drawn.append({timeMetrics.elidedText(m_look.timeText, Qt::ElideRight, text.width()), time,
+                      QRectF(text.left(), y + 1, text.width(), timeMetrics.height()), true});
+    return drawn;
 }
 
 void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -214,35 +262,13 @@ void CalendarEventChipItem::paint(QPainter *painter, const QStyleOptionGraphicsI
     // is needed (a clip path makes every later fill and glyph costly while a chip is dragged).
     painter->fillRect(QRectF(m_rect.left() + 4, m_rect.top() + 4, 3, m_rect.height() - 8),
                       m_look.color);
-
     const AppDisplay &display = AppDisplay::shared();
-    const QRectF text = textRect();
-    if (text.width() > 4) {
-        const QFont font = titleFont();
-        painter->setFont(font);
-        const QFontMetricsF metrics(font);
-        const QPalette palette = widgetPalette();
-        painter->setPen(palette.color(QPalette::WindowText));
-        const QFont timeFont = display.font(AppTextStyle::caption2);
-        // A title drawn in a smaller font than the chip's line stands in its middle.
-        const QStringList title = titleLines();
-        double y = text.top();
-        if (m_look.fitsTitle)
-            y += std::max((text.height() - metrics.height()) / 2, 0.0);
-        for (const QString &line : title) {
-            painter->drawText(QRectF(text.left(), y, text.width(), metrics.height()),
-                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
-            y += metrics.height();
-        }
-        if (!m_look.compact && !m_look.timeText.isEmpty()) {
-            painter->setFont(timeFont);
-            painter->setPen(journalColor(JournalColor::secondaryText, display.traits()));
-            const QRectF below(text.left(), y + 1, text.width(),
-                               std::max(text.bottom() - y - 1, 0.0));
-            painter->drawText(
-                below, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                QFontMetricsF(timeFont).elidedText(m_look.timeText, Qt::ElideRight, text.width()));
-        }
+    const QColor primary = widgetPalette().color(QPalette::WindowText);
+    const QColor secondary = journalColor(JournalColor::secondaryText, display.traits());
+    for (const DrawnLine &line : drawnLines()) {
+        painter->setFont(line.font);
+        painter->setPen(line.secondary ? secondary : primary);
+        painter->drawText(line.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line.text);
     }
     painter->restore();
 }

@@ -65,6 +65,17 @@ public:
     // The font and the lines of the title as the chip draws them.
     QFont titleFont() const;
     QStringList titleLines() const;
+    // A line of the chip's texts as it is drawn, in the chip's coordinates: the title's lines,
+    // then the time when the chip has room for it whole.
+    struct DrawnLine {
+        QString text;
+        QFont font;
+        QRectF rect;
+        bool secondary = false;
+    };
+    QList<DrawnLine> drawnLines() const;
+    // Where the texts are drawn inside the chip: clear of its bar and of its handles.
+    QRectF textRect() const;
 
     // A press and a release closer than a hand's tremor: a click, even when the pointer moved
     // past the drag's threshold in between.
@@ -89,8 +100,8 @@ protected:
     bool sceneEvent(QEvent *event) override;
 
 private:
-    // Where the texts are drawn inside the chip.
-    QRectF textRect() const;
+    // The time's font: the caption's, never larger than a title fitted to a narrow chip.
+    QFont timeFont() const;
 
     CalendarOverviewModel &m_model;
     CalendarOccurrence m_occurrence;

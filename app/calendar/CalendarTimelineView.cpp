@@ -637,6 +637,13 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
         label->setPos(0, y + 4);
         m_headerScene->addItem(label);
         double rowHeight = label->boundingRect().height() + 4;
+        // The chips and the "+ n" line as high as their texts at the text size in force.
+        const double chipHeight = std::max(
+            G::bannerChipHeight,
+            std::ceil(QFontMetricsF(display.font(AppTextStyle::caption2, QFont::Medium)).height()) +
+                8);
+        const QFont moreFont = display.font(AppTextStyle::caption2);
+        const double moreHeight = std::max(16.0, std::ceil(QFontMetricsF(moreFont).height()));
         for (qsizetype i = 0; i < days.size(); ++i) {
             const QList<CalendarOccurrence> &list = lists.at(i);
             const qsizetype shown = list.size() >= 4 ? 3 : list.size();
@@ -647,22 +654,23 @@ void CalendarTimelineView::buildHeader(const QList<QDateTime> &days)
                     m_model, occurrence, days.at(i), EventLayout::banner(w),
                     CalendarEventChipItem::look(m_model, occurrence, true, false,
                                                 G::isLastDay(occurrence, days.at(i), calendar)));
-                chip->setRect(QRectF(0, 0, w - 6, G::bannerChipHeight));
+                chip->setRect(QRectF(0, 0, w - 6, chipHeight));
                 chip->setPos(m_hourColumn + double(i) * w + 3, cellY);
                 chip->setData(0, cellY);
                 m_headerScene->addItem(chip);
                 m_bannerChips.append(chip);
-                cellY += G::bannerChipHeight + 3;
+                cellY += chipHeight + 3;
             }
             if (list.size() >= 4) {
                 const QDateTime day = days.at(i);
                 auto *more = new CalendarTextButtonItem(
-                    tr("+ %1").arg(list.size() - 3), display.font(AppTextStyle::caption2),
-                    QRectF(m_hourColumn + double(i) * w + 3, cellY, w - 6, 16), Qt::AlignCenter,
+                    tr("+ %1").arg(list.size() - 3), moreFont,
+                    QRectF(m_hourColumn + double(i) * w + 3, cellY, w - 6, moreHeight),
+                    Qt::AlignCenter,
                     [this, day] { m_model.selectDay(day, false); });
                 more->setObjectName(QStringLiteral("calendar.timeline.more"));
                 m_headerScene->addItem(more);
-                cellY += 16 + 3;
+                cellY += moreHeight + 3;
             }
             rowHeight = std::max(rowHeight, cellY - y);
         }

@@ -160,6 +160,8 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     prompt->setSpacing(12);
     QLabel *promptTitle = styledLabel(QString(), AppTextStyle::subheadline, QFont::Medium,
                                       JournalColor::secondaryText);
+    // Wrapped rather than widening the panel's content past its width at the largest sizes.
+    promptTitle->setWordWrap(true);
     translate([promptTitle] { promptTitle->setText(tr("Ajouter à cette entrée")); });
     prompt->addWidget(promptTitle);
     prompt->addWidget(promptButton(QT_TR_NOOP("Ajouter des fichiers…"), QStringLiteral("paperclip"),

@@ -459,6 +459,54 @@ TEST_P(CalendarLargestTextAppTest, MonthChipsShowTheirTitlesWhereTheSystemSizeWo
     });
 }
 
+// The week's and the day's chips, of an hour and all day long, draw every line of their texts
+// inside their text rectangles, clear of their edges and handles; a chip of an hour keeps its
+// time under its title.
+TEST_P(CalendarLargestTextAppTest, TimelineChipsDrawTheirTextsWithinThemselves)
+{
+    const QDate today = m_app->environment().clock()->now().toLocalTime().date();
+    seedAppCalendars(*m_app,
+                     {{QStringLiteral("Réunion d'équipe"), today, 9},
+                      {QStringLiteral("Revue trimestrielle"), today, 14},
+                      {QStringLiteral("Vacances à Annecy"), today},
+                      {QStringLiteral("Séminaire"), today, {}, {}, 2}},
+                     QStringLiteral("Atelier"));
+    for (const CalendarViewport period : {CalendarViewport::week, CalendarViewport::day}) {
+        SCOPED_TRACE(period == CalendarViewport::week ? "week" : "day");
+        CalendarOverviewView *overview = openSettledOverview(period);
+        ASSERT_TRUE(overview);
+        atEachWidth([&] {
+            CalendarTimelineView *timeline = overview->timeline();
+            timeline->rebuild();
+            int timed = 0;
+            int allDay = 0;
+            for (CalendarEventChipItem *chip : timeline->chips()) {
+                SCOPED_TRACE(CalendarOccurrenceText::title(chip->occurrence()).toStdString());
+                const QRectF text = chip->textRect();
+                const QRectF within = text.adjusted(-0.5, -0.5, 0.5, 0.5);
+                const QList<CalendarEventChipItem::DrawnLine> lines = chip->drawnLines();
+                ASSERT_FALSE(lines.isEmpty());
+                for (const CalendarEventChipItem::DrawnLine &line : lines)
+                    EXPECT_TRUE(within.contains(line.rect))
+                        << "«" << line.text.toStdString() << "» at " << line.rect.y() << "+"
+                        << line.rect.height() << " in " << text.y() << "+" << text.height();
+                if (chip->occurrence().isAllDay) {
+                    ++allDay;
+                } else {
+                    ++timed;
+                    EXPECT_TRUE(lines.last().secondary)
+                        << "no time under the title in " << text.width() << "×" << text.height()
+                        << ": " << lines.size() << " lines of "
+                        << QFontMetricsF(lines.first().font).height();
+                }
+            }
+            EXPECT_EQ(timed, 2);
+            // The two days' event shows in each of its days the period holds.
+            EXPECT_GE(allDay, 2);
+        });
+    }
+}
+
 // The year's month titles, weekday initials and day numbers stand in lines as high as their
 // fonts; the week's day titles take as many lines each.
 TEST_P(CalendarLargestTextAppTest, TheYearsLinesHoldTheirTextsAndTheWeeksTitlesStandAlike)

@@ -243,7 +243,11 @@ inline void expectShownWhole(QWidget *root)
             continue;
         const std::string name = (button ? button->text() : label->text()).toStdString() + " (" +
                                  widget->objectName().toStdString() + ")";
-        if (button) {
+        if (button && button->hasHeightForWidth()) {
+            // A button that wraps its title shows it whole on as many lines as its width needs.
+            EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << name;
+            EXPECT_GE(widget->height(), button->heightForWidth(widget->width())) << name;
+        } else if (button) {
             EXPECT_GE(widget->width(), widget->sizeHint().width()) << name;
             EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << name;
         } else {
@@ -255,10 +259,19 @@ inline void expectShownWhole(QWidget *root)
         }
         for (QWidget *up = widget; up != root; up = up->parentWidget()) {
             QWidget *around = up->parentWidget();
-            // What a scroll area holds beyond its visible part is reached by scrolling it.
+            // What a scroll area holds beyond its visible part is reached by scrolling it, but
+            // only downwards where it never scrolls sideways.
             if (auto *area = qobject_cast<QAbstractScrollArea *>(around->parentWidget());
-                area && area->viewport() == around)
+                area && area->viewport() == around) {
+                if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+                    const QRect placed(widget->mapTo(around, QPoint(0, 0)), widget->size());
+                    EXPECT_TRUE(placed.left() >= 0 && placed.right() < around->width())
+                        << name << " from " << placed.x() << " to " << placed.right()
+                        << " in the " << around->width() << " wide view of "
+                        << area->objectName().toStdString() << ", which never scrolls sideways";
+                }
                 break;
+            }
             const QRect placed(widget->mapTo(around, QPoint(0, 0)), widget->size());
             EXPECT_TRUE(around->rect().contains(placed))
                 << name << " at " << placed.x() << "," << placed.y() << " " << placed.width()

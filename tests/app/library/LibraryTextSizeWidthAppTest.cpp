@@ -225,6 +225,39 @@ TEST_P(LibraryTextSizeWidthAppTest, AnEntrysDetailWithItsAttachmentsShowsItsText
     }
 }
 
+// An entry without media open with its attachments panel, the window at 1500 × 900 and at its
+// smallest: the panel's prompt and its buttons stand whole within the panel's width.
+TEST_P(LibraryTextSizeWidthAppTest, AnEntrysAttachmentsPromptShowsItsTextsWhole)
+{
+    JournalEntry::Fields fields;
+    fields.id = QUuid::createUuid();
+    fields.createdAt = QDateTime(QDate(2025, 6, 12), QTime(8, 45), QTimeZone::utc());
+    fields.text = QStringLiteral("# Préparer le voyage à Lisbonne\n\nDépart le vendredi matin.");
+    const JournalEntryFile file = store().createEntry(fields);
+    reloadJournal(1);
+    model().openPage(file);
+    JournalComposeView *composer = nullptr;
+    ASSERT_TRUE(brivalen::test::waitFor([&] {
+        composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+        return composer && composer->isVisible() && composer->model().draftReady();
+    }));
+    composer->model().setShowsAttachmentSidebar(true);
+    for (const QSize size : {QSize(1500, 900), QSize(1, 1)}) {
+        m_window->resize(size);
+        settleWindowLayouts();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
+                     std::to_string(m_window->height()));
+        auto *sidebar = composer->findChild<QWidget *>(QStringLiteral("journal.attachments.sidebar"));
+        ASSERT_TRUE(sidebar);
+        ASSERT_TRUE(sidebar->isVisible());
+        auto *prompt = composer->findChild<QWidget *>(QStringLiteral("journal.attachments.prompt"));
+        ASSERT_TRUE(prompt);
+        ASSERT_TRUE(prompt->isVisibleTo(sidebar));
+        expectShownWhole(sidebar);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TextSizes, LibraryTextSizeWidthAppTest,
                          ::testing::Values("system", "large", "extraLarge", "accessible"));
 

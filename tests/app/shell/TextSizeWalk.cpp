@@ -270,6 +270,12 @@ void addChips(const QGraphicsView *view, const QString &where, QStringList &foun
         if (lines != title && !lines.startsWith(firstWord))
             found << where + QStringLiteral(" chip «") + title + QStringLiteral("»: shows «") +
                          lines + QStringLiteral("» in ") + sizeName(chip->rect().size());
+        const QRectF within = chip->textRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const CalendarEventChipItem::DrawnLine &line : chip->drawnLines())
+            if (!within.contains(line.rect))
+                found << where + QStringLiteral(" chip «") + title + QStringLiteral("»: «") +
+                             line.text + QStringLiteral("» runs past its chip of ") +
+                             sizeName(chip->rect().size());
     }
 }
 
