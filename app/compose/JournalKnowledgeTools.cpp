@@ -86,7 +86,6 @@ JournalKnowledgeTools::JournalKnowledgeTools(Sheets sheets, OpenURL openURL, QWi
     setObjectName(QStringLiteral("journal.knowledge.tools"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(9);
-    m_layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Its buttons and lines are made again in the language in force.
     followLanguage(this, [this] { rebuild(); });
 }
@@ -101,7 +100,10 @@ void JournalKnowledgeTools::setContent(const JournalKnowledgeToolsContent &conte
 
 bool JournalKnowledgeTools::isEmpty() const
 {
-    return m_layout->count() == 0;
+    for (int i = 0; i < m_layout->count(); ++i)
+        if (m_layout->itemAt(i)->widget())
+            return false;
+    return true;
 }
 
 void JournalKnowledgeTools::rebuild()
@@ -116,7 +118,7 @@ void JournalKnowledgeTools::rebuild()
             toolButton(tr("Ouvrir le tableau blanc"), QStringLiteral("rectangle.on.rectangle"),
                        QStringLiteral("journal.board.open"));
         connect(button, &QToolButton::clicked, this, &JournalKnowledgeTools::boardRequested);
-        m_layout->addWidget(button);
+        m_layout->addWidget(button, 0, Qt::AlignLeft);
     }
     if (m_content.source) {
         auto *button = toolButton(tr("Ouvrir la source"), QStringLiteral("arrow.up.right"),
@@ -126,13 +128,13 @@ void JournalKnowledgeTools::rebuild()
             if (m_openURL && m_content.source)
                 m_openURL(*m_content.source);
         });
-        m_layout->addWidget(button);
+        m_layout->addWidget(button, 0, Qt::AlignLeft);
     }
     if (m_content.clip && m_sheets.webClipper) {
         auto *button = toolButton(tr("Capturer la page Web"), QStringLiteral("globe"),
                                   QStringLiteral("journal.knowledge.clip"));
         connect(button, &QToolButton::clicked, this, &JournalKnowledgeTools::webClipperRequested);
-        m_layout->addWidget(button);
+        m_layout->addWidget(button, 0, Qt::AlignLeft);
     }
     if (m_content.savedView && m_sheets.savedViewEditor) {
         auto *button =
@@ -140,14 +142,14 @@ void JournalKnowledgeTools::rebuild()
                        QStringLiteral("journal.knowledge.savedView"));
         connect(button, &QToolButton::clicked, this,
                 &JournalKnowledgeTools::savedViewEditorRequested);
-        m_layout->addWidget(button);
+        m_layout->addWidget(button, 0, Qt::AlignLeft);
     }
     if (m_content.statusText) {
         auto *label = new QLabel(*m_content.statusText);
         label->setObjectName(QStringLiteral("journal.knowledge.status"));
         applyJournalFont(label, AppTextStyle::caption);
         setJournalColor(label, QPalette::WindowText, JournalColor::secondaryText);
-        m_layout->addWidget(label);
+        m_layout->addWidget(label, 0, Qt::AlignLeft);
     }
     if (m_content.relationsOf && m_sheets.relations) {
         if (QWidget *relations = m_sheets.relations(
@@ -155,9 +157,12 @@ void JournalKnowledgeTools::rebuild()
                 [this](const QUuid &note) { Q_EMIT linkedNoteRequested(note); },
                 [this](const MemoID &memo) { Q_EMIT linkedMemoRequested(memo); })) {
             relations->setObjectName(QStringLiteral("journal.knowledge.relations"));
-            m_layout->addWidget(relations);
+            m_layout->addWidget(relations, 0, Qt::AlignLeft);
         }
     }
+    // Each line at the left and the lines at the top: aligned one by one, not as a whole layout,
+    // which would hold a wrapped text to the height it has on one line.
+    m_layout->addStretch();
     Q_EMIT rebuilt();
 }
 
