@@ -8,6 +8,7 @@
 #include "app/kit/FormattedDuration.h"
 #include "app/kit/SeekSlider.h"
 #include "app/kit/SymbolIcon.h"
+#include "app/kit/WrappingPushButton.h"
 #include "app/kit/TextLabels.h"
 #include "app/services/AppLanguageState.h"
 
@@ -49,7 +50,7 @@ JournalAudioPreview::JournalAudioPreview(JournalAudio audio, bool suspended,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *row = new QHBoxLayout;
-    m_play = new QPushButton(this);
+    m_play = new WrappingPushButton(WrappingPushButton::Sizing::heightForWidth, this);
     m_play->setObjectName(QStringLiteral("journal.audio.play"));
     m_play->setMinimumHeight(44);
     m_play->setFlat(true);
@@ -138,9 +139,9 @@ void JournalAudioPreview::update()
 {
     const bool playing = m_player->playing();
     const QColor accent = journalColor(JournalColor::accent);
-    m_play->setText(playing ? tr("Pause") : tr("Écouter l’audio"));
     m_play->setIcon(
         symbolIcon(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), accent));
+    m_play->setTitle(playing ? tr("Pause") : tr("Écouter l’audio"));
     m_play->setEnabled(!m_suspended);
     m_length->setText(formatDuration(m_audio.duration));
     m_slider->setRange(0, int(std::llround(sliderMaximum(m_audio.duration) * sliderScale)));

@@ -15,6 +15,7 @@ namespace brivalen {
 
 class JournalClipPlayer;
 class SeekSlider;
+class WrappingPushButton;
 
 // The moment of a journal clip that the transcript panel asks to listen to.
 struct JournalAudioJump {
@@ -54,7 +55,7 @@ private:
     std::optional<double> m_startAt;
     QPointer<PlaybackController> m_playback;
     JournalClipPlayer *m_player;
-    QPushButton *m_play;
+    WrappingPushButton *m_play;
     QLabel *m_length;
     SeekSlider *m_slider;
     QLabel *m_position;

@@ -8,6 +8,7 @@
 #include "app/kit/SymbolIcon.h"
 #include "app/kit/TextLabels.h"
 #include "app/kit/WarningRow.h"
+#include "app/kit/WrappingPushButton.h"
 #include "app/services/AppLockController.h"
 #include "core/audio/JournalTranscription.h"
 #include "core/foundation/DescribedError.h"
@@ -99,7 +100,7 @@ void TranscriptReviewPanel::build()
     else
         m_idleLayout = new QVBoxLayout(idle);
     m_idleLayout->setContentsMargins(0, 0, 0, 0);
-    m_transcribe = new QPushButton(idle);
+    m_transcribe = new WrappingPushButton(WrappingPushButton::Sizing::shownLines, idle);
     m_transcribe->setObjectName(m_name + QStringLiteral(".transcribe"));
     connect(m_transcribe, &QPushButton::clicked, this, &TranscriptReviewPanel::start);
     if (row) {
@@ -107,7 +108,8 @@ void TranscriptReviewPanel::build()
         m_idleLayout->addStretch(1);
     } else {
         m_idleLayout->setSpacing(6);
-        m_idleLayout->addWidget(m_transcribe, 0, Qt::AlignLeft);
+        // At the left, as wide as its title or as the column (its width bounds it).
+        m_idleLayout->addWidget(m_transcribe);
     }
     m_states->addWidget(idle);
 
@@ -214,7 +216,7 @@ void TranscriptReviewPanel::build()
     m_warning->setObjectName(m_name + QStringLiteral(".transcript.warning"));
     layout->addWidget(m_warning);
     followLanguage(this, [this, runningLabel, cancel, heading] {
-        m_transcribe->setText(tr("Transcrire l'enregistrement"));
+        m_transcribe->setTitle(tr("Transcrire l'enregistrement"));
         runningLabel->setText(tr("Transcription en cours…"));
         cancel->setText(tr("Annuler"));
         heading->setText(tr("Transcription"));

@@ -24,6 +24,8 @@ class QVBoxLayout;
 
 namespace brivalen {
 
+class WrappingPushButton;
+
 class AppLockController;
 class WarningRow;
 
@@ -121,7 +123,7 @@ private:
 
     QStackedWidget *m_states = nullptr;
     QBoxLayout *m_idleLayout = nullptr;
-    QPushButton *m_transcribe = nullptr;
+    WrappingPushButton *m_transcribe = nullptr;
     QWidget *m_textReview = nullptr;
     QPlainTextEdit *m_field = nullptr;
     QScrollArea *m_passageReview = nullptr;

@@ -281,8 +281,8 @@ JournalAttachmentsSidebar::JournalAttachmentsSidebar(Services services, QWidget 
     QLabel *photoLabel =
         styledLabel(QString(), AppTextStyle::callout, std::nullopt, JournalColor::secondaryText);
     translate([photoLabel] { photoLabel->setText(tr("Préparation de la photo…")); });
-    progress->addWidget(photoLabel);
-    progress->addStretch(1);
+    photoLabel->setWordWrap(true);
+    progress->addWidget(photoLabel, 1);
     stack->addWidget(m_photoProgress);
 
     // 9, 10. The tags and collections.

@@ -9,6 +9,9 @@
 #include "tests/app/library/LibraryAppFixture.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -225,36 +228,76 @@ TEST_P(LibraryTextSizeWidthAppTest, AnEntrysDetailWithItsAttachmentsShowsItsText
     }
 }
 
-// An entry without media open with its attachments panel, the window at 1500 × 900 and at its
-// smallest: the panel's prompt and its buttons stand whole within the panel's width.
-TEST_P(LibraryTextSizeWidthAppTest, AnEntrysAttachmentsPromptShowsItsTextsWhole)
+// A JPEG photo of one colour.
+QByteArray jpegPhoto(int width, int height, QColor color)
 {
-    JournalEntry::Fields fields;
-    fields.id = QUuid::createUuid();
-    fields.createdAt = QDateTime(QDate(2025, 6, 12), QTime(8, 45), QTimeZone::utc());
-    fields.text = QStringLiteral("# Préparer le voyage à Lisbonne\n\nDépart le vendredi matin.");
-    const JournalEntryFile file = store().createEntry(fields);
-    reloadJournal(1);
-    model().openPage(file);
-    JournalComposeView *composer = nullptr;
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
-        return composer && composer->isVisible() && composer->model().draftReady();
-    }));
-    composer->model().setShowsAttachmentSidebar(true);
-    for (const QSize size : {QSize(1500, 900), QSize(1, 1)}) {
-        m_window->resize(size);
-        settleWindowLayouts();
-        QCoreApplication::processEvents();
-        SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
-                     std::to_string(m_window->height()));
-        auto *sidebar = composer->findChild<QWidget *>(QStringLiteral("journal.attachments.sidebar"));
-        ASSERT_TRUE(sidebar);
-        ASSERT_TRUE(sidebar->isVisible());
-        auto *prompt = composer->findChild<QWidget *>(QStringLiteral("journal.attachments.prompt"));
-        ASSERT_TRUE(prompt);
-        ASSERT_TRUE(prompt->isVisibleTo(sidebar));
-        expectShownWhole(sidebar);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpeg").write(image);
+    return bytes;
+}
+
+// An entry open with its attachments panel, without media (the panel's prompt) and with every
+// kind of it (photos, files, a recording, a place, a source), the window at 1500 × 900 and at its
+// smallest: every text and button of the panel stands whole within the panel's width.
+TEST_P(LibraryTextSizeWidthAppTest, AnEntrysAttachmentsPanelShowsItsTextsWhole)
+{
+    JournalEntry::Fields bare;
+    bare.text = QStringLiteral("# Préparer le voyage à Lisbonne\n\nDépart le vendredi matin.");
+    JournalEntry::Fields full;
+    full.text = QStringLiteral("# Marée basse au Ris\n\nLa mer s'est retirée très loin.");
+    full.photo = jpegPhoto(1200, 800, QColor(110, 160, 220));
+    full.extraPhotos = QList<QByteArray>{jpegPhoto(800, 1200, QColor(240, 150, 110)),
+                                         jpegPhoto(1600, 900, QColor(150, 200, 210))};
+    full.attachments = QList<JournalAttachment>{
+        {QUuid::createUuid(), QStringLiteral("Billets de train Quimper.pdf"),
+         QByteArray("%PDF-1.4\n") + QByteArray(4000, 'p')},
+        {QUuid::createUuid(), QStringLiteral("Liste des affaires à emporter.txt"),
+         QByteArray("Bottes, ciré.\n")}};
+    QByteArray audio(64, 'a');
+    audio.replace(4, 4, "ftyp");
+    full.audio = JournalAudio{audio, 4};
+    full.place = JournalPlace{QStringLiteral("Plage du Ris, Douarnenez"), 48.09, -4.3};
+    const struct {
+        const char *name;
+        JournalEntry::Fields fields;
+        bool prompt;
+    } cases[] = {{"without media", bare, true}, {"with every kind of media", full, false}};
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.name);
+        JournalEntry::Fields fields = entry.fields;
+        fields.id = QUuid::createUuid();
+        fields.createdAt = QDateTime(QDate(2025, 6, 12), QTime(8, 45), QTimeZone::utc());
+        const JournalEntryFile file = store().createEntry(fields);
+        reloadJournal(entry.prompt ? 1 : 2);
+        model().openPage(file);
+        JournalComposeView *composer = nullptr;
+        ASSERT_TRUE(brivalen::test::waitFor([&] {
+            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            return composer && composer->isVisible() && composer->model().draftReady() &&
+                   composer->model().currentRevision() &&
+                   composer->model().currentRevision()->id == fields.id;
+        }));
+        composer->model().setShowsAttachmentSidebar(true);
+        for (const QSize size : {QSize(1500, 900), QSize(1, 1)}) {
+            m_window->resize(size);
+            settleWindowLayouts();
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
+                         std::to_string(m_window->height()));
+            auto *sidebar =
+                composer->findChild<QWidget *>(QStringLiteral("journal.attachments.sidebar"));
+            ASSERT_TRUE(sidebar);
+            ASSERT_TRUE(sidebar->isVisible());
+            auto *prompt =
+                composer->findChild<QWidget *>(QStringLiteral("journal.attachments.prompt"));
+            ASSERT_TRUE(prompt);
+            EXPECT_EQ(prompt->isVisibleTo(sidebar), entry.prompt);
+            expectShownWhole(sidebar);
+        }
     }
 }
 
