@@ -45,6 +45,16 @@ void repaintOnDisplayChanges(QGraphicsObject *item)
                      [item] { item->update(); });
 }
 
+// The font made smaller, down to the system's caption size, until a line of it is no higher
+// than `height`.
+QFont shrunkToHeight(QFont font, double height)
+{
+    const double least = journalFontBaseSize(AppTextStyle::caption2) * 0.75;
+    while (font.pointSizeF() > least && QFontMetricsF(font).height() > height)
+        font.setPointSizeF(std::max(least, font.pointSizeF() - 0.5));
+    return font;
+}
+
 } // namespace
 
 CalendarEventChipItem::CalendarEventChipItem(CalendarOverviewModel &model,
@@ -187,31 +197,31 @@ QFont CalendarEventChipItem::titleFont() const
     if (!m_look.fitsTitle)
         return AppDisplay::shared().font(
             m_look.compact ? AppTextStyle::caption2 : AppTextStyle::caption, QFont::Medium);
+    // A line no taller than the chip holds.
     const QRectF text = textRect();
-    QFont font = fittedTitleFont(m_look.title, text.width());
-    // A line no taller than the chip holds, down to the system's text size.
-    const double least = journalFontBaseSize(AppTextStyle::caption2) * 0.75;
-    while (font.pointSizeF() > least && QFontMetricsF(font).height() > text.height())
-        font.setPointSizeF(std::max(least, font.pointSizeF() - 0.5));
-    return font;
+    return shrunkToHeight(fittedTitleFont(m_look.title, text.width()), text.height());
 }
 
-QFont CalendarEventChipItem::timeFont() const
+QFont CalendarEventChipItem::timeFontFor(const QFont &title) const
 {
     QFont font = AppDisplay::shared().font(AppTextStyle::caption2);
     if (m_look.fitsTitle)
-        font.setPointSizeF(std::min(font.pointSizeF(), titleFont().pointSizeF()));
+        font.setPointSizeF(std::min(font.pointSizeF(), title.pointSizeF()));
     return font;
 }
 
 QStringList CalendarEventChipItem::titleLines() const
 {
+    return titleLinesIn(titleFont());
+}
+
+QStringList CalendarEventChipItem::titleLinesIn(const QFont &title) const
+{
     const QRectF text = textRect();
-    const QFont font = titleFont();
     // Two lines of title when the chip is tall enough for them and the time below.
-    const bool roomForTwo = text.height() >= 2 * QFontMetricsF(font).height() + 1 +
-                                                 QFontMetricsF(timeFont()).height();
-    return wrappedLines(m_look.title, font, text.width(), m_look.compact || !roomForTwo ? 1 : 2);
+    const bool roomForTwo = text.height() >= 2 * QFontMetricsF(title).height() + 1 +
+                                                 QFontMetricsF(timeFontFor(title)).height();
+    return wrappedLines(m_look.title, title, text.width(), m_look.compact || !roomForTwo ? 1 : 2);
 }
 
 QList<CalendarEventChipItem::DrawnLine> CalendarEventChipItem::drawnLines() const
@@ -221,14 +231,11 @@ QList<CalendarEventChipItem::DrawnLine> CalendarEventChipItem::drawnLines() cons
         return {};
     const QFont title = titleFont();
     const double titleHeight = QFontMetricsF(title).height();
-    const QStringList lines = titleLines();
-    // The time goes under the title, smaller where the chip is short, down to the system's text
-    // size, and only where it is whole: it is in the tool tip too.
+    const QStringList lines = titleLinesIn(title);
+    // The time goes under the title, smaller where the chip is short, and only where it is
+    // whole: it is in the tool tip too.
     const double room = text.height() - double(lines.size()) * titleHeight - 1;
-    QFont time = timeFont();
-    const double least = journalFontBaseSize(AppTextStyle::caption2) * 0.75;
-    while (time.pointSizeF() > least && QFontMetricsF(time).height() > room)
-        time.setPointSizeF(std::max(least, time.pointSizeF() - 0.5));
+    const QFont time = shrunkToHeight(timeFontFor(title), room);
     const QFontMetricsF timeMetrics(time);
     const bool showsTime =
         !m_look.compact && !m_look.timeText.isEmpty() && timeMetrics.height() <= room;

@@ -101,7 +101,9 @@ protected:
 
 private:
     // The time's font: the caption's, never larger than a title fitted to a narrow chip.
-    QFont timeFont() const;
+    QFont timeFontFor(const QFont &title) const;
+    // The title's lines in its font.
+    QStringList titleLinesIn(const QFont &title) const;
 
     CalendarOverviewModel &m_model;
     CalendarOccurrence m_occurrence;

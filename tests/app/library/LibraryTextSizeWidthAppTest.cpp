@@ -1,17 +1,15 @@
-#include "app/kit/AppDisplay.h"
 #include "app/compose/JournalComposeModel.h"
 #include "app/compose/JournalComposeView.h"
 #include "app/journal/JournalEntryList.h"
+#include "app/kit/AppDisplay.h"
 #include "app/library/LibraryTimelineDelegate.h"
 #include "app/settings/SettingsView.h"
 #include "core/caldav/CalendarSettings.h"
 #include "tests/app/calendar/CalendarAppSeeding.h"
 #include "tests/app/library/LibraryAppFixture.h"
+#include "tests/support/MediaBytes.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,7 +19,39 @@ namespace brivalen::test {
 namespace {
 
 // The application at the system's text size and at the largest.
-using LibraryTextSizeWidthAppTest = LibraryAppAtTextSizeFixture;
+class LibraryTextSizeWidthAppTest : public LibraryAppAtTextSizeFixture {
+protected:
+    // The entry written, the journal read again with it (`entries` in all), the entry open in
+    // the composer with its attachments panel shown.
+    JournalComposeView *openWithItsPanel(const JournalEntry::Fields &fields, int entries)
+    {
+        const JournalEntryFile file = store().createEntry(fields);
+        reloadJournal(entries);
+        model().openPage(file);
+        JournalComposeView *composer = nullptr;
+        EXPECT_TRUE(brivalen::test::waitFor([&] {
+            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
+            return composer && composer->isVisible() && composer->model().draftReady() &&
+                   composer->model().currentRevision() &&
+                   composer->model().currentRevision()->id == fields.id;
+        }));
+        if (composer)
+            composer->model().setShowsAttachmentSidebar(true);
+        return composer;
+    }
+    // The window at 1500 × 900 and at its smallest, the test's checks made at each.
+    template <typename Check> void atBothSizes(Check check)
+    {
+        for (const QSize size : {QSize(1500, 900), QSize(1, 1)}) {
+            m_window->resize(size);
+            settleWindowLayouts();
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
+                         std::to_string(m_window->height()));
+            check();
+        }
+    }
+};
 
 // The sidebar's buttons as wide as their titles need.
 void expectSidebarButtonsWhole(LibraryView &view)
@@ -96,8 +126,8 @@ TEST_P(LibraryTextSizeWidthAppTest, TheCalendarAccountCardShowsItsTextsWhole)
         settings->selectCategory(MacSettingsCategory::calendars);
         QCoreApplication::processEvents();
         settleWindowLayouts();
-        auto *card =
-            settings->page()->findChild<QPushButton *>(QStringLiteral("settings.calendars.account"));
+        auto *card = settings->page()->findChild<QPushButton *>(
+            QStringLiteral("settings.calendars.account"));
         ASSERT_TRUE(card);
         const QList<QLabel *> labels = card->findChildren<QLabel *>();
         ASSERT_EQ(labels.size(), 3);
@@ -127,8 +157,7 @@ TEST_P(LibraryTextSizeWidthAppTest, APagesCardKeepsItsDateAndTitleWithinTheCard)
                                   : QSize(MainWindow::defaultWidth, MainWindow::defaultHeight));
         settleWindowLayouts();
         QCoreApplication::processEvents();
-        SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
-                     std::to_string(m_window->height()));
+        SCOPED_TRACE(std::to_string(m_window->width()) + "×" + std::to_string(m_window->height()));
         const LibraryTimelineModel &rows = timeline->listModel();
         int cards = 0;
         for (qsizetype row = 0; row < rows.rows().size(); ++row) {
@@ -152,8 +181,7 @@ TEST_P(LibraryTextSizeWidthAppTest, APagesCardKeepsItsDateAndTitleWithinTheCard)
             ASSERT_TRUE(date && title);
             ASSERT_FALSE(date->text.isEmpty());
             SCOPED_TRACE(date->text.toStdString());
-            EXPECT_LE(QFontMetrics(date->font).horizontalAdvance(date->text),
-                      date->rect.width());
+            EXPECT_LE(QFontMetrics(date->font).horizontalAdvance(date->text), date->rect.width());
             EXPECT_LE(date->rect.right(), title->rect.right());
             EXPECT_GE(date->rect.height(), QFontMetrics(date->font).height());
             for (const QString &word : title->text.split(u' '))
@@ -178,22 +206,11 @@ TEST_P(LibraryTextSizeWidthAppTest, AnEntrysDetailWithItsAttachmentsShowsItsText
          QByteArray("%PDF-1.4\n") + QByteArray(4000, 'p')},
         {QUuid::createUuid(), QStringLiteral("Coquillages trouvés.txt"),
          QByteArray("Patelles, bigorneaux.\n")}};
-    const JournalEntryFile file = store().createEntry(fields);
-    reloadJournal(1);
-    model().openPage(file);
-    JournalComposeView *composer = nullptr;
-    ASSERT_TRUE(brivalen::test::waitFor([&] {
-        composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
-        return composer && composer->isVisible() && composer->model().draftReady();
-    }));
-    composer->model().setShowsAttachmentSidebar(true);
-    for (const QSize size : {QSize(1500, 900), QSize(1, 1)}) {
-        m_window->resize(size);
-        settleWindowLayouts();
-        QCoreApplication::processEvents();
-        SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
-                     std::to_string(m_window->height()));
-        auto *sidebar = composer->findChild<QWidget *>(QStringLiteral("journal.attachments.sidebar"));
+    JournalComposeView *composer = openWithItsPanel(fields, 1);
+    ASSERT_TRUE(composer);
+    atBothSizes([&] {
+        auto *sidebar =
+            composer->findChild<QWidget *>(QStringLiteral("journal.attachments.sidebar"));
         ASSERT_TRUE(sidebar);
         EXPECT_TRUE(sidebar->isVisible());
         auto *header = composer->findChild<QWidget *>(QStringLiteral("journal.compose.header"));
@@ -207,7 +224,7 @@ TEST_P(LibraryTextSizeWidthAppTest, AnEntrysDetailWithItsAttachmentsShowsItsText
         const QRect sidebarRect(sidebar->mapTo(composer, QPoint(0, 0)), sidebar->size());
         const QRect editorRect(editor->mapTo(composer, QPoint(0, 0)), editor->size());
         if (sidebarRect.intersects(editorRect))
-            continue; // the panel lies over the column where the two do not fit side by side
+            return; // the panel lies over the column where the two do not fit side by side
         EXPECT_LE(editor->widget()->width(), editor->viewport()->width());
         for (const char *name : {"journal.compose.date", "journal.markdown.mode"}) {
             auto *part = composer->findChild<QWidget *>(QLatin1String(name));
@@ -225,19 +242,7 @@ TEST_P(LibraryTextSizeWidthAppTest, AnEntrysDetailWithItsAttachmentsShowsItsText
         if (QFontMetrics(normal).horizontalAdvance(date->text()) < date->width() - 2)
             EXPECT_LE(QFontMetrics(date->font()).horizontalAdvance(date->text()), date->width())
                 << date->text().toStdString();
-    }
-}
-
-// A JPEG photo of one colour.
-QByteArray jpegPhoto(int width, int height, QColor color)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "jpeg").write(image);
-    return bytes;
+    });
 }
 
 // An entry open with its attachments panel, without media (the panel's prompt) and with every
@@ -257,9 +262,7 @@ TEST_P(LibraryTextSizeWidthAppTest, AnEntrysAttachmentsPanelShowsItsTextsWhole)
          QByteArray("%PDF-1.4\n") + QByteArray(4000, 'p')},
         {QUuid::createUuid(), QStringLiteral("Liste des affaires à emporter.txt"),
          QByteArray("Bottes, ciré.\n")}};
-    QByteArray audio(64, 'a');
-    audio.replace(4, 4, "ftyp");
-    full.audio = JournalAudio{audio, 4};
+    full.audio = JournalAudio{m4aBytes(), 4};
     full.place = JournalPlace{QStringLiteral("Plage du Ris, Douarnenez"), 48.09, -4.3};
     const struct {
         const char *name;
@@ -271,23 +274,9 @@ TEST_P(LibraryTextSizeWidthAppTest, AnEntrysAttachmentsPanelShowsItsTextsWhole)
         JournalEntry::Fields fields = entry.fields;
         fields.id = QUuid::createUuid();
         fields.createdAt = QDateTime(QDate(2025, 6, 12), QTime(8, 45), QTimeZone::utc());
-        const JournalEntryFile file = store().createEntry(fields);
-        reloadJournal(entry.prompt ? 1 : 2);
-        model().openPage(file);
-        JournalComposeView *composer = nullptr;
-        ASSERT_TRUE(brivalen::test::waitFor([&] {
-            composer = qobject_cast<JournalComposeView *>(view().columns()->detailWidget());
-            return composer && composer->isVisible() && composer->model().draftReady() &&
-                   composer->model().currentRevision() &&
-                   composer->model().currentRevision()->id == fields.id;
-        }));
-        composer->model().setShowsAttachmentSidebar(true);
-        for (const QSize size : {QSize(1500, 900), QSize(1, 1)}) {
-            m_window->resize(size);
-            settleWindowLayouts();
-            QCoreApplication::processEvents();
-            SCOPED_TRACE(std::to_string(m_window->width()) + "×" +
-                         std::to_string(m_window->height()));
+        JournalComposeView *composer = openWithItsPanel(fields, entry.prompt ? 1 : 2);
+        ASSERT_TRUE(composer);
+        atBothSizes([&] {
             auto *sidebar =
                 composer->findChild<QWidget *>(QStringLiteral("journal.attachments.sidebar"));
             ASSERT_TRUE(sidebar);
@@ -297,7 +286,7 @@ TEST_P(LibraryTextSizeWidthAppTest, AnEntrysAttachmentsPanelShowsItsTextsWhole)
             ASSERT_TRUE(prompt);
             EXPECT_EQ(prompt->isVisibleTo(sidebar), entry.prompt);
             expectShownWhole(sidebar);
-        }
+        });
     }
 }
 
