@@ -24,7 +24,7 @@ the password of the account's WebDAV and OCS requests (Apache takes one password
 
 Usage: nextcloud_test_server.py WORKDIR [--user alice --password secret] [--certificates DIR]
 With --certificates, the test CA and the server keys are taken from DIR when it exists, and made
-there otherwise: a test program that starts many servers makes them once.
+there otherwise: a test program, or a whole run of them, that starts many servers makes them once.
 Prints one JSON line describing the ports and files once everything answers, then runs until
 its standard input closes or it receives SIGTERM, and stops Apache on the way out.
 """
@@ -449,11 +449,15 @@ def main():
     else:
         make_certificates(certs)
         if args.certificates:
-            # Whole or not at all: copied beside, then renamed into place.
-            partial = args.certificates + ".partial"
+            # Whole or not at all: copied beside, then renamed into place. Servers of several
+            # test programs may start at once: the first set in place stays, the others go.
+            partial = f"{args.certificates}.partial-{os.getpid()}"
             shutil.rmtree(partial, ignore_errors=True)
             shutil.copytree(certs, partial)
-            os.rename(partial, args.certificates)
+            try:
+                os.rename(partial, args.certificates)
+            except OSError:
+                shutil.rmtree(partial, ignore_errors=True)
     with open(os.path.join(work, "auth/users"), "w") as f:
         f.write(htpasswd_line(args.user, args.password))
     open(os.path.join(work, "auth/app-passwords"), "w").close()

@@ -69,9 +69,12 @@ bool ApacheNextcloudServer::start()
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     QStringList arguments{script(), m_folder->filePath(QStringLiteral("server"))};
     // Making the test CA and the server keys takes most of a start: one set serves every server
-    // of the test program.
+    // of the test program, or of the whole run where it names a folder for them.
+    const QString shared = qEnvironmentVariable("BRIVALEN_TEST_CERTIFICATES");
     static const QTemporaryDir certificates;
-    if (certificates.isValid())
+    if (!shared.isEmpty())
+        arguments << QStringLiteral("--certificates") << shared;
+    else if (certificates.isValid())
         arguments << QStringLiteral("--certificates")
                   << certificates.filePath(QStringLiteral("certificates"));
     m_process.start(python, arguments);
