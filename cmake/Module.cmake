@@ -132,6 +132,9 @@ function(brivalen_apply_precompiled_headers)
                 continue()
             endif()
         endif()
+        string(REPLACE "${PROJECT_SOURCE_DIR}/" "" listed "${headers_${group}}")
+        string(SHA1 listed "${listed}")
+        string(SUBSTRING ${listed} 0 12 listed)
         target_precompile_headers(${owner} PRIVATE
             <QByteArray> <QDateTime> <QDir> <QFile> <QHash> <QJsonArray> <QJsonObject> <QList>
             <QObject> <QSet> <QString> <QStringList> <QTimeZone> <QUuid>
@@ -143,6 +146,10 @@ function(brivalen_apply_precompiled_headers)
             # Reused through the compiler cache: no time stamp inside the precompiled header.
             target_compile_options(${target} PRIVATE
                 $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
+            # CMake may leave the header it lists them in with its old time when the list
+            # changes, so that the build would keep the old precompiled header: the list's own
+            # mark in the commands has the header and what uses it compiled again.
+            target_compile_definitions(${target} PRIVATE BRIVALEN_PCH_${listed})
         endforeach()
     endforeach()
 endfunction()

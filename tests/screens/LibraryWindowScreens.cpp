@@ -198,7 +198,7 @@ const QList<std::pair<QString, QDateTime>> &sampleMemos()
 }
 
 // Runs the event loop until the condition holds, at most a few seconds.
-void waitFor(const std::function<bool()> &condition)
+void waitUntil(const std::function<bool()> &condition)
 {
     QElapsedTimer timer;
     timer.start();
@@ -244,7 +244,7 @@ JournalEntryFile addJournal(ScreenWindow &window)
     writeDocument(environment, Kind::journal,
                   QStringLiteral("Soirée chez Léa\nUn dîner très réussi."), now.addDays(-2));
     window.model().model()->reload();
-    waitFor([&] { return window.model().state().journalSummaries.size() == 8; });
+    waitUntil([&] { return window.model().state().journalSummaries.size() == 8; });
     return itinerary;
 }
 
@@ -269,7 +269,7 @@ void addConcurrentVersions(ScreenWindow &window)
     store.updateEntry(first, phone, now.addSecs(-5400));
     const qsizetype before = window.model().state().journalSummaries.size();
     window.model().model()->reload();
-    waitFor([&] { return window.model().state().journalSummaries.size() == before + 2; });
+    waitUntil([&] { return window.model().state().journalSummaries.size() == before + 2; });
 }
 
 QWidget *populatedWindow(ScreenContext &context)
@@ -289,7 +289,7 @@ QWidget *populatedWindow(ScreenContext &context)
                               .arg(JournalMemoLink::url(shown)),
                           window.environment().clock()->now().addDays(-3));
             window.model().model()->reload();
-            waitFor([&] {
+            waitUntil([&] {
                 for (const JournalSummary &note : window.environment().searchNotes(QString()))
                     if (note.memoTargets.contains(shown))
                         return true;
@@ -306,7 +306,7 @@ QWidget *pageWindow(ScreenContext &context)
         window.model().openPage(page);
         auto *composer =
             qobject_cast<JournalComposeView *>(window.view().columns()->detailWidget());
-        waitFor([&] { return composer && composer->model().draftReady(); });
+        waitUntil([&] { return composer && composer->model().draftReady(); });
     });
 }
 
@@ -344,7 +344,7 @@ QWidget *pageTitlesWindow(ScreenContext &context)
             writeDocument(environment, JournalDocument::Kind::page, texts.at(i),
                           now.addDays(-1 - i));
         window.model().model()->reload();
-        waitFor([&] { return window.model().state().journalSummaries.size() == texts.size(); });
+        waitUntil([&] { return window.model().state().journalSummaries.size() == texts.size(); });
         window.model().update([&](LibraryViewModel::State &s) {
             s.selectSection(WorkspaceSection::all, {}, window.model().model());
         });
@@ -358,7 +358,7 @@ QWidget *composerWindow(ScreenContext &context)
         window.model().perform(AppCommands::Action::write);
         auto *composer =
             qobject_cast<JournalComposeView *>(window.view().columns()->detailWidget());
-        waitFor([&] { return composer && composer->model().draftReady(); });
+        waitUntil([&] { return composer && composer->model().draftReady(); });
     });
 }
 
@@ -395,7 +395,7 @@ QWidget *trashWindow(ScreenContext &context)
                              now);
             window.model().perform(AppCommands::Action::trash);
             QDialog *sheet = window.view().presentedSheet(LibraryView::Sheet::trash);
-            waitFor([&] {
+            waitUntil([&] {
                 auto *section = sheet ? sheet->findChild<JournalEntriesSection *>() : nullptr;
                 return section && !section->isLoading();
             });

@@ -178,7 +178,7 @@ QWidget *home(ScreenContext &context)
     return columns(context, true, [](LibraryWindowState &, LibraryModel *) {});
 }
 
-QWidget *agenda(ScreenContext &context)
+QWidget *libraryAgenda(ScreenContext &context)
 {
     return columns(context, true, [](LibraryWindowState &state, LibraryModel *model) {
         state.selectSidebarItem(SidebarItem::agenda(), model);
@@ -339,7 +339,7 @@ QList<Screen> timelineScreens()
 {
     return {
         {QStringLiteral("library-home"), QSize(1150, 780), home},
-        {QStringLiteral("library-agenda"), QSize(1150, 780), agenda},
+        {QStringLiteral("library-agenda"), QSize(1150, 780), libraryAgenda},
         {QStringLiteral("library-agenda-next-week"), QSize(1150, 780), agendaNextWeek},
         {QStringLiteral("library-sidebar-drop-folder"), QSize(1150, 780),
          [](ScreenContext &c) { return sidebarDrop(c, true); }},
