@@ -70,13 +70,14 @@ bool ApacheNextcloudServer::start()
     QStringList arguments{script(), m_folder->filePath(QStringLiteral("server"))};
     // Making the test CA and the server keys takes most of a start: one set serves every server
     // of the test program, or of the whole run where it names a folder for them.
-    const QString shared = qEnvironmentVariable("BRIVALEN_TEST_CERTIFICATES");
-    static const QTemporaryDir certificates;
-    if (!shared.isEmpty())
-        arguments << QStringLiteral("--certificates") << shared;
-    else if (certificates.isValid())
-        arguments << QStringLiteral("--certificates")
-                  << certificates.filePath(QStringLiteral("certificates"));
+    QString certificates = qEnvironmentVariable("BRIVALEN_TEST_CERTIFICATES");
+    if (certificates.isEmpty()) {
+        static const QTemporaryDir own;
+        if (own.isValid())
+            certificates = own.filePath(QStringLiteral("certificates"));
+    }
+    if (!certificates.isEmpty())
+        arguments << QStringLiteral("--certificates") << certificates;
     m_process.start(python, arguments);
     if (!m_process.waitForStarted(10000)) {
         m_error = m_process.errorString();
